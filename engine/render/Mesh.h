@@ -1,0 +1,48 @@
+#pragma once
+// Triangles with per-vertex data. Lit meshes carry linear vertex colours whose alpha picks the
+// finish (0 matte, 0.5 gloss, 1 unlit); sprite and text meshes carry sRGB colours. After editing
+// the arrays call MarkChanged() so that the renderer uploads them again.
+#include "engine/math/Bounds.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Mesh {
+public:
+    Mesh() = default;
+    ~Mesh(); // frees the renderer's buffers
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    std::string name;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec4> colors;
+    std::vector<Vec2> uvs;
+    std::vector<glm::u8vec4> joints; // skinned meshes: up to four bones a vertex
+    std::vector<Vec4> weights;
+    std::vector<uint32_t> indices; // triangle list
+    Bounds bounds;
+    bool dynamic = false; // changes often (sprites, text)
+
+    void Clear();
+    void RecalculateBounds();
+    void MarkChanged() { ++version_; }
+    uint64_t Version() const { return version_; }
+    size_t TriangleCount() const { return indices.size() / 3; }
+
+    // The renderer's buffers; 0 until uploaded.
+    uint32_t gpuVertexBuffer = 0;
+    uint32_t gpuIndexBuffer = 0;
+    uint32_t gpuVertexArray = 0;
+    uint64_t gpuVersion = 0;
+
+private:
+    uint64_t version_ = 1;
+};
+
+} // namespace engine

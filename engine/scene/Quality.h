@@ -1,0 +1,32 @@
+#pragma once
+// Quality levels, by index and name. The renderer reads the current level's settings; the game
+// can step down to "Poor" on a slow device.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct QualitySettings {
+    std::string name;
+    bool shadows = false;     // the sun's shadow map
+    int msaaSamples = 0;      // multisampling of the 3-D picture
+    float renderScale = 1.0f; // size of the 3-D picture against the window's
+    float particleDensity = 1.0f;
+    bool rimLight = true;
+};
+
+class Quality {
+public:
+    static const std::vector<QualitySettings>& Levels();
+    static std::vector<std::string> Names();
+    static int Level();
+    static const QualitySettings& Current();
+    // `applyExpensiveChanges` lets the renderer rebuild its targets now rather than lazily.
+    static void SetLevel(int index, bool applyExpensiveChanges = true);
+    static void OnChanged(std::function<void(int level, bool applyExpensive)> listener);
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+};
+
+} // namespace engine

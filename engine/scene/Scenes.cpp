@@ -1,0 +1,115 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+
+#include <map>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+constexpr float kPreparedProgress = 0.9f;
+
+struct SceneState {
+    std::map<std::string, SceneDefinition, std::less<>> scenes;
+    std::string active;
+    std::string pending;
+    std::shared_ptr<AsyncSceneLoad> async;
+    std::thread worker;
+};
+
+SceneState& State() {
+    static SceneState state;
+    return state;
+}
+
+void JoinWorker() {
+    if (State().worker.joinable()) {
+        State().worker.join();
+    }
+}
+
+void Build(const SceneDefinition& scene) {
+    World& world = World::Get();
+    world.ClearScene();
+    State().active = scene.name;
+    world.BeginBatch();
+    try {
+        scene.build();
+    } catch (...) {
+        Log::CurrentException("Scenes: building '" + scene.name + "'");
+    }
+    world.EndBatch();
+}
+
+} // namespace
+
+void Scenes::Register(SceneDefinition scene) {
+    std::string name = scene.name;
+    State().scenes[name] = std::move(scene);
+}
+
+bool Scenes::Exists(std::string_view name) {
+    return State().scenes.contains(name);
+}
+
+void Scenes::Load(std::string_view name) {
+    if (!Exists(name)) {
+        Log::Error("Scenes: Load() - no scene named '{}'", name);
+        return;
+    }
+    State().pending = std::string(name);
+}
+
+std::shared_ptr<AsyncSceneLoad> Scenes::LoadAsync(std::string_view name) {
+    auto load = std::make_shared<AsyncSceneLoad>();
+    load->name_ = std::string(name);
+    const auto it = State().scenes.find(name);
+    if (it == State().scenes.end()) {
+        Log::Error("Scenes: LoadAsync() - no scene named '{}'", name);
+        return load;
+    }
+    JoinWorker();
+    State().async = load;
+    const auto prepare = it->second.prepare;
+    State().worker = std::thread([load, prepare] {
+        if (prepare) {
+            try {
+                prepare([&load](float f) {
+                    load->progress_ = std::clamp(f, 0.0f, 1.0f) * kPreparedProgress;
+                });
+            } catch (...) {
+                Log::CurrentException("Scenes: preparing '" + load->name_ + "'");
+            }
+        }
+        load->progress_ = kPreparedProgress;
+        load->prepared_ = true;
+    });
+    return load;
+}
+
+const std::string& Scenes::ActiveName() {
+    return State().active;
+}
+
+void Scenes::ApplyPending() {
+    SceneState& s = State();
+    if (s.async && s.async->prepared_ && s.async->AllowActivation()) {
+        JoinWorker();
+        const auto load = std::move(s.async);
+        s.async.reset();
+        if (const auto it = s.scenes.find(load->name_); it != s.scenes.end()) {
+            Build(it->second);
+        }
+        load->progress_ = 1.0f;
+        load->done_ = true;
+    }
+    if (!s.pending.empty()) {
+        const std::string name = std::exchange(s.pending, {});
+        Build(s.scenes.at(name));
+    }
+}
+
+} // namespace engine
