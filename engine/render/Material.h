@@ -6,7 +6,6 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -42,8 +41,6 @@ struct Material {
     // Text only: the outline around glyphs, as a fraction of the distance field's spread.
     Color textOutlineColor{0.165f, 0.106f, 0.322f, 1.0f};
     float textOutlineWidth = 0.0f;
-    // Screens only: nothing outside this rectangle of the world's x and y is drawn.
-    std::optional<Rect> clip;
 };
 
 } // namespace engine

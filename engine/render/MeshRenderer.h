@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     Color tint = colors::kWhite; // multiplies the material's colour, for this renderer only
     int sortingOrder = 0;        // within a render queue, lower draws first
     bool castShadows = true;
+    // Screens only: nothing outside this rectangle of the world's x and y is drawn.
+    std::optional<Rect> clipRect;
 
     Bounds WorldBounds() const;
     static const std::vector<MeshRenderer*>& All();
