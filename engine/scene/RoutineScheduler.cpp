@@ -7,8 +7,8 @@
 namespace engine {
 
 RoutineScheduler& RoutineScheduler::Get() {
-    static RoutineScheduler scheduler;
-    return scheduler;
+    static auto* scheduler = new RoutineScheduler;
+    return *scheduler;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {

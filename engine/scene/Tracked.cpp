@@ -18,9 +18,10 @@ struct SlotTable {
     size_t live = 0;
 };
 
+// Never destroyed: objects still alive at exit unregister after every other static is gone.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static auto* table = new SlotTable;
+    return *table;
 }
 
 } // namespace

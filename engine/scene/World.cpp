@@ -25,9 +25,10 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 } // namespace
 
+// Never destroyed: tearing objects down at exit would run callbacks against statics already gone.
 World& World::Get() {
-    static World world;
-    return world;
+    static auto* world = new World;
+    return *world;
 }
 
 SceneObject& World::Create(std::string name, Transform* parent) {
