@@ -33,10 +33,10 @@ struct Material {
     bool cullBackFaces = true;
     // Draw order: 2000 opaque, 3000 transparent (drawn back to front), 4000 overlay.
     int renderQueue = 2000;
-    float rim = 0.25f;    // rim light strength
-    bool fog = true;      // fogged and bent with the world
-    bool outline = false; // a dark hull around the model
-    float outlineWidth = 0.011f;
+    float rim = 0.25f;      // rim light strength
+    bool fog = true;        // fogged and bent with the world
+    bool outline = false;   // a dark hull around the model
+    float outlineWidth = 0; // the hull's thickness; 0 takes the scene's (RenderSettings)
 
     // Text only: the outline around glyphs, as a fraction of the distance field's spread.
     Color textOutlineColor{0.165f, 0.106f, 0.322f, 1.0f};

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+enum class MeshTopology { Triangles, Lines };
+
 class Mesh {
 public:
     Mesh() = default;
@@ -25,7 +27,8 @@ public:
     std::vector<Vec2> uvs;
     std::vector<glm::u8vec4> joints; // skinned meshes: up to four bones a vertex
     std::vector<Vec4> weights;
-    std::vector<uint32_t> indices; // triangle list
+    std::vector<uint32_t> indices; // triangle list, or pairs for lines
+    MeshTopology topology = MeshTopology::Triangles;
     Bounds bounds;
     bool dynamic = false; // changes often (sprites, text)
 
@@ -33,7 +36,9 @@ public:
     void RecalculateBounds();
     void MarkChanged() { ++version_; }
     uint64_t Version() const { return version_; }
-    size_t TriangleCount() const { return indices.size() / 3; }
+    size_t TriangleCount() const {
+        return topology == MeshTopology::Triangles ? indices.size() / 3 : 0;
+    }
 
     // The renderer's buffers; 0 until uploaded.
     uint32_t gpuVertexBuffer = 0;

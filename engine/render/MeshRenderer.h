@@ -22,8 +22,10 @@ public:
     bool castShadows = true;
     // Screens only: nothing outside this rectangle of the world's x and y is drawn.
     std::optional<Rect> clipRect;
+    // The mesh's points are already in the world (particles, lines): no transform is applied.
+    bool worldSpaceMesh = false;
 
-    Bounds WorldBounds() const;
+    virtual Bounds WorldBounds() const;
     static const std::vector<MeshRenderer*>& All();
 
 protected:
@@ -39,6 +41,8 @@ public:
     std::vector<Mat4> inverseBind;
     Ref<Transform> rootBone;
 
+    // Round the bones as they stand, grown by the mesh's reach from its bones.
+    Bounds WorldBounds() const override;
     void RemapReferences(const CloneMap& map) override;
 };
 

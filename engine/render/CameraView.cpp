@@ -1,0 +1,47 @@
+#include "engine/render/CameraView.h"
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+Frustum::Frustum(const Mat4& m) {
+    const Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const Vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const Vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const Vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    planes_ = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+bool Frustum::Intersects(const Vec3& center, const Vec3& extents) const {
+    for (const Vec4& p : planes_) {
+        const Vec3 n(p);
+        const float reach = glm::dot(glm::abs(n), extents);
+        if (glm::dot(n, center) + p.w + reach < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CameraView CameraView::Of(const Camera& camera) {
+    const Transform& t = camera.transform();
+    const Quat rotation = t.Rotation();
+    CameraView v;
+    v.position = DVec3(t.Position());
+    v.projection = camera.ProjectionMatrix();
+    v.viewProjection = v.projection * glm::mat4_cast(glm::inverse(rotation));
+    v.forward = rotation * axis::kForward;
+    v.right = rotation * axis::kRight;
+    v.up = rotation * axis::kUp;
+    v.orthographic = camera.orthographic;
+    v.cullingMask = camera.cullingMask;
+    return v;
+}
+
+Mat4 CameraView::Relative(const Mat4& world) const {
+    Mat4 m = world;
+    m[3] = Vec4(Vec3(DVec3(world[3]) - position), 1);
+    return m;
+}
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// Uploads a texture when it is new or changed and binds it to a texture unit; a missing or empty
+// texture binds plain white.
+#include "engine/render/Texture.h"
+
+namespace engine::gpu {
+
+void BindTexture(Texture* texture, int unit = 0);
+// The white texture, made on first use; dropped with the context.
+void ReleaseWhiteTexture();
+
+} // namespace engine::gpu

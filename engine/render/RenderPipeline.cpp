@@ -1,0 +1,194 @@
+#include "engine/render/RenderPipeline.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBlock.h"
+#include "engine/render/Lines.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderSource.h"
+#include "engine/scene/Quality.h"
+#include "engine/scene/Screen.h"
+
+#include <GLES3/gl3.h>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+struct PixelBox {
+    GLint x, y;
+    GLsizei w, h;
+};
+
+PixelBox PixelsOf(const Camera& camera, float scale) {
+    const Rect r = camera.PixelRect();
+    const auto x0 = static_cast<GLint>(std::lround(r.x * scale));
+    const auto y0 = static_cast<GLint>(std::lround(r.y * scale));
+    const auto x1 = static_cast<GLint>(std::lround((r.x + r.width) * scale));
+    const auto y1 = static_cast<GLint>(std::lround((r.y + r.height) * scale));
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+std::vector<Camera*> CamerasInOrder() {
+    std::vector<Camera*> cameras = Camera::All();
+    std::vector<size_t> order(cameras.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    // Depth may have changed since enabling; equal depths keep the order of enabling.
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return cameras[a]->depth != cameras[b]->depth ? cameras[a]->depth < cameras[b]->depth
+                                                      : a < b;
+    });
+    std::vector<Camera*> sorted;
+    for (size_t i : order) {
+        sorted.push_back(cameras[i]);
+    }
+    return sorted;
+}
+
+Camera* LineCamera() {
+    if (Camera* main = Camera::Main()) {
+        return main;
+    }
+    for (Camera* c : Camera::All()) {
+        if (!c->orthographic) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+RenderPipeline::RenderPipeline()
+    : lineMesh_(std::make_shared<Mesh>())
+    , lineMaterial_(std::make_shared<Material>()) {
+    glGenBuffers(1, &frameBuffer_);
+    glFrontFace(GL_CW); // left-handed space: front faces wind clockwise on screen
+    lineMesh_->name = "Lines";
+    lineMesh_->dynamic = true;
+    lineMesh_->topology = MeshTopology::Lines;
+    lineMaterial_->name = "Lines";
+    lineMaterial_->shader = ShaderKind::Line;
+    lineMaterial_->blend = BlendMode::Alpha;
+    lineMaterial_->renderQueue = kOverlayQueue;
+    lineMaterial_->depthWrite = false;
+    lineMaterial_->fog = false;
+}
+
+bool RenderPipeline::UseTarget(const Camera& camera) {
+    const QualitySettings& q = Quality::Current();
+    const bool wanted = q.renderScale < 0.999f || q.msaaSamples > 1;
+    return wanted && !camera.orthographic &&
+           target_.Ensure(Screen::Width(), Screen::Height(), q.renderScale, q.msaaSamples);
+}
+
+void RenderPipeline::Draw() {
+    stats_ = {};
+    bool pending = false;
+    for (Camera* camera : CamerasInOrder()) {
+        const bool offscreen = UseTarget(*camera);
+        if (offscreen) {
+            target_.Bind();
+        } else if (pending) {
+            target_.Present();
+            pending = false;
+        }
+        DrawCamera(*camera, offscreen ? target_.Scale() : 1.0f);
+        pending = pending || offscreen;
+    }
+    if (pending) {
+        target_.Present();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawLines();
+    Lines::Clear();
+}
+
+void RenderPipeline::Clear(const Camera& camera) {
+    const Color& bg = camera.backgroundColor;
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags) {
+    case ClearFlags::Sky:
+    case ClearFlags::SolidColor:
+        glClearColor(bg.r, bg.g, bg.b, bg.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    case ClearFlags::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        return;
+    case ClearFlags::Nothing:
+        return;
+    }
+}
+
+void RenderPipeline::DrawCamera(Camera& camera, float scale) {
+    const PixelBox box = PixelsOf(camera, scale);
+    if (box.w <= 0 || box.h <= 0) {
+        return;
+    }
+    ++stats_.cameras;
+    glViewport(box.x, box.y, box.w, box.h);
+    glScissor(box.x, box.y, box.w, box.h);
+    glEnable(GL_SCISSOR_TEST);
+    Clear(camera);
+    const CameraView view = CameraView::Of(camera);
+    list_.Build(view, MeshRenderer::All());
+    stats_.culled += static_cast<uint32_t>(list_.CulledCount());
+    stats_.instances += static_cast<uint32_t>(list_.Instances().size());
+    const FrameBlock block = FrameBlock::Of(view, RenderSettings::Current());
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), &block, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, shader::kFrameBlockBinding, frameBuffer_);
+    drawer_.Upload(list_.Instances());
+    const auto& batches = list_.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (i == list_.OpaqueBatchCount() && camera.clearFlags == ClearFlags::Sky) {
+            drawer_.DrawSky();
+        }
+        drawer_.Draw(ToCall(batches[i]), view, stats_);
+    }
+    if (batches.size() <= list_.OpaqueBatchCount() && camera.clearFlags == ClearFlags::Sky) {
+        drawer_.DrawSky();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderPipeline::DrawLines() {
+    Camera* camera = LineCamera();
+    const auto& lines = Lines::Pending();
+    if (!camera || lines.empty()) {
+        return;
+    }
+    Mesh& m = *lineMesh_;
+    m.Clear();
+    for (const Lines::Line& line : lines) {
+        const auto at = static_cast<uint32_t>(m.positions.size());
+        m.positions.insert(m.positions.end(), {line.from, line.to});
+        m.colors.insert(m.colors.end(), 2, line.color.ToVec4());
+        m.indices.insert(m.indices.end(), {at, at + 1});
+    }
+    m.RecalculateBounds();
+    const PixelBox box = PixelsOf(*camera, 1.0f);
+    glViewport(box.x, box.y, box.w, box.h);
+    const CameraView view = CameraView::Of(*camera);
+    const FrameBlock block = FrameBlock::Of(view, RenderSettings::Current());
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), &block, GL_STREAM_DRAW);
+    InstanceData identity{};
+    const Mat4 relative = view.Relative(Mat4(1));
+    for (int row = 0; row < 3; ++row) {
+        identity.rows[row] =
+            Vec4(relative[0][row], relative[1][row], relative[2][row], relative[3][row]);
+    }
+    identity.tint = Vec4(1);
+    drawer_.Upload({identity});
+    DrawCall call;
+    call.mesh = lineMesh_.get();
+    call.material = lineMaterial_.get();
+    call.instanceCount = 1;
+    drawer_.Draw(call, view, stats_);
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The renderer's state over one GL context: programs, the instance buffer, the offscreen picture
+// and the immediate lines. Renderer is its static face.
+#include "engine/render/BatchDrawer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/SceneTarget.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+
+class RenderPipeline {
+public:
+    RenderPipeline();
+
+    void Draw();
+    // Drops the offscreen picture, so that the next frame makes it anew.
+    void QualityChanged() { target_.Release(); }
+    const RenderStats& Stats() const { return stats_; }
+
+private:
+    void DrawCamera(Camera& camera, float scale);
+    void Clear(const Camera& camera);
+    void DrawLines();
+    bool UseTarget(const Camera& camera);
+
+    BatchDrawer drawer_;
+    DrawList list_;
+    SceneTarget target_;
+    uint32_t frameBuffer_ = 0;
+    RenderStats stats_;
+    std::shared_ptr<Mesh> lineMesh_;
+    std::shared_ptr<Material> lineMaterial_;
+};
+
+} // namespace engine

@@ -1,0 +1,226 @@
+// Pixels of simple scenes through the whole renderer, on the software GL of the test machine.
+#include "engine/render/Lines.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Quality.h"
+#include "engine/scene/World.h"
+#include "support/GlContext.h"
+#include "support/Pixels.h"
+#include "support/SceneHelpers.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 108;
+constexpr int kHeight = 192;
+
+std::array<int, 3> Srgb(const Color& c) {
+    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+            static_cast<int>(c.b * 255 + 0.5f)};
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { context_ = std::make_unique<test::GlContext>(kWidth, kHeight); }
+    static void TearDownTestSuite() { context_.reset(); }
+    void SetUp() override { ASSERT_TRUE(context_->Ok()); }
+    void TearDown() override {
+        test::ClearWorld();
+        Quality::SetLevel(1);
+    }
+
+    // The game's camera: 1.89 up, 3.6 behind, pitched 12.5 degrees down.
+    static Camera& GameCamera(float z = 0) {
+        return test::MakeCamera({0, 1.89f, z - 3.6f}, {12.5f, 0, 0}, "Main");
+    }
+    static test::Picture Draw() {
+        Renderer::Draw();
+        return test::Picture::Grab();
+    }
+
+    static inline std::unique_ptr<test::GlContext> context_;
+};
+
+TEST_F(RenderTest, SkyGradesFromZenithToHorizonBehindALitCube) {
+    GameCamera();
+    test::MakeRenderer({0, 0.5f, 2}, test::Cube({0.8f, 0.05f, 0.05f, 0}), test::LitMaterial());
+    const test::Picture p = Draw();
+    const auto top = p.At(kWidth / 2, 1);
+    const auto cube = p.At(kWidth / 2, kHeight * 3 / 5);
+    EXPECT_GT(top[2], top[0] + 60) << "the zenith is blue";
+    EXPECT_GT(cube[0], cube[1] + 80) << "the cube is red under the sun";
+    EXPECT_EQ(Renderer::Stats().drawCalls, 1u);
+    EXPECT_EQ(Renderer::Stats().triangles, 12u);
+}
+
+TEST_F(RenderTest, CamerasDrawInDepthOrderWithTheirLayersAndViewports) {
+    Camera& back = test::MakeCamera({0, 0, -4});
+    back.clearFlags = ClearFlags::SolidColor;
+    back.backgroundColor = colors::kBlack;
+    back.cullingMask = LayerBit(0);
+    Camera& front = test::MakeCamera({0, 0, -4});
+    front.depth = 1;
+    front.clearFlags = ClearFlags::DepthOnly;
+    front.cullingMask = LayerBit(5);
+    front.viewport = Rect{0, 0, 0.5f, 1};
+    auto unlit = test::FlatMaterial(ShaderKind::Unlit, 2000);
+    unlit->blend = BlendMode::Opaque;
+    unlit->depthWrite = true;
+    auto wide = test::Quad({1, 0, 0, 1});
+    test::MakeRenderer({0, 0, 0}, wide, unlit).transform().SetLocalScale(Vec3(8));
+    MeshRenderer& green = test::MakeRenderer({0, 0, 1}, test::Quad({0, 1, 0, 1}), unlit);
+    green.transform().SetLocalScale(Vec3(8));
+    green.object().SetLayer(5);
+    // Enabled last but deeper cameras still draw later.
+    back.depth = -1;
+    const test::Picture p = Draw();
+    EXPECT_EQ(p.At(kWidth / 4, kHeight / 2), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(p.At(kWidth * 3 / 4, kHeight / 2), (std::array<int, 3>{255, 0, 0}));
+}
+
+// Positions are multiples of 1/256, which a float holds exactly at z = 50,000 too, so drawn
+// relative to the camera both pictures must match; drawn from the origin they wobble by pixels
+// through this narrow view.
+TEST_F(RenderTest, FarAlongTheRunThePictureIsTheSame) {
+    const auto scene = [](float z) {
+        Camera& camera = test::MakeCamera({0, 1.0f, z - 1.5f}, {10, 0, 0});
+        camera.fieldOfView = 8;
+        camera.nearClip = 0.1f;
+        auto mesh = test::Cube({0.2f, 0.6f, 0.9f, 0.5f});
+        auto material = test::LitMaterial();
+        for (int i = 0; i < 6; ++i) {
+            MeshRenderer& r =
+                test::MakeRenderer({-0.0625f + 0.025f * i, 0.75f, z + 0.25f * i}, mesh, material);
+            r.transform().SetLocalScale(Vec3(0.0078125f, 0.5f, 0.0078125f));
+        }
+        const test::Picture p = Draw();
+        test::ClearWorld();
+        return p;
+    };
+    const test::Picture nearOrigin = scene(0);
+    const test::Picture farAway = scene(50000);
+    test::Picture plain = nearOrigin;
+    for (size_t i = 0; i < plain.rgba.size(); ++i) {
+        plain.rgba[i] = plain.rgba[i % 4]; // the colour of the corner's sky everywhere
+    }
+    EXPECT_GT(nearOrigin.MaxDifference(plain), 60) << "the posts are in the picture";
+    EXPECT_LE(nearOrigin.MaxDifference(farAway), 2);
+}
+
+TEST_F(RenderTest, RepeatedMeshesDrawInOneInstancedCall) {
+    GameCamera();
+    auto mesh = test::Cube();
+    auto material = test::LitMaterial();
+    for (int i = 0; i < 100; ++i) {
+        test::MakeRenderer({(i % 10) * 0.2f - 0.9f, 0.2f, 3.0f + (i / 10) * 1.5f}, mesh, material)
+            .transform()
+            .SetLocalScale(Vec3(0.15f));
+    }
+    Draw();
+    EXPECT_EQ(Renderer::Stats().drawCalls, 1u);
+    EXPECT_EQ(Renderer::Stats().triangles, 1200u);
+    EXPECT_EQ(Renderer::Stats().instances, 100u);
+}
+
+TEST_F(RenderTest, FogHidesTheWorldByItsEnd) {
+    RenderSettings::Current() = RenderSettings{};
+    Camera& camera = test::MakeCamera({0, 0, 0});
+    camera.farClip = 400;
+    auto material = test::LitMaterial();
+    const float end = RenderSettings::Current().fogEnd;
+    test::MakeRenderer({0, 0, end + 5}, test::Cube({0.9f, 0.1f, 0.1f, 0}), material)
+        .transform()
+        .SetLocalScale(Vec3(30, 30, 1));
+    test::MakeRenderer({0, 0, 6}, test::Cube({0.9f, 0.1f, 0.1f, 0}), material)
+        .transform()
+        .SetLocalScale(Vec3(0.5f));
+    const test::Picture p = Draw();
+    const auto horizon = Srgb(RenderSettings::Current().horizon);
+    EXPECT_LE(test::Distance(p.At(kWidth / 4, kHeight / 2), horizon), 9);
+    EXPECT_GT(test::Distance(p.At(kWidth / 2, kHeight / 2), horizon), 200);
+}
+
+TEST_F(RenderTest, TextDrawsFillAndOutlineFromTheDistanceField) {
+    Camera& camera = test::MakeCamera({0, 0, -10});
+    camera.orthographic = true;
+    camera.orthographicSize = 1;
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.backgroundColor = colors::kBlack;
+    // A round glyph: the field is 0.5 at a radius of 16 texels, rising inwards.
+    std::vector<uint8_t> field(64 * 64 * 4, 255);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float r = std::hypot(x - 31.5f, y - 31.5f);
+            field[(y * 64 + x) * 4 + 3] =
+                static_cast<uint8_t>(std::clamp(0.5f + (16 - r) / 32.0f, 0.0f, 1.0f) * 255);
+        }
+    }
+    auto material = test::FlatMaterial(ShaderKind::Text);
+    material->texture = std::make_shared<Texture>(64, 64, field);
+    material->textOutlineColor = Color{0, 0, 1, 1};
+    material->textOutlineWidth = 0.25f; // a ring 8 texels wide
+    MeshRenderer& text = test::MakeRenderer({0, 0, 0}, test::Quad({1, 1, 0, 1}), material);
+    text.transform().SetLocalScale(Vec3(1.0f));
+    const test::Picture p = Draw();
+    // The quad spans 1 unit = half the view's height, i.e. 96 pixels for 64 texels.
+    const int cx = kWidth / 2;
+    const int cy = kHeight / 2;
+    EXPECT_EQ(p.At(cx, cy), (std::array<int, 3>{255, 255, 0}));
+    EXPECT_EQ(p.At(cx + 30, cy), (std::array<int, 3>{0, 0, 255})); // 20 texels out: outline
+    EXPECT_EQ(p.At(cx + 45, cy), (std::array<int, 3>{0, 0, 0}));   // 30 texels out: nothing
+}
+
+TEST_F(RenderTest, PoorQualityDrawsASmallerPictureStretchedToTheWindow) {
+    GameCamera();
+    test::MakeRenderer({0, 0.5f, 2}, test::Cube({0.8f, 0.05f, 0.05f, 0}), test::LitMaterial());
+    const test::Picture good = Draw();
+    Quality::SetLevel(0);
+    const test::Picture poor = Draw();
+    Quality::SetLevel(2);
+    const test::Picture beautiful = Draw();
+    const int x = kWidth / 2;
+    const int y = kHeight * 3 / 5;
+    EXPECT_LE(test::Distance(good.At(x, y), poor.At(x, y)), 12);
+    EXPECT_LE(test::Distance(good.At(x, y), beautiful.At(x, y)), 12);
+    EXPECT_GT(good.MaxDifference(poor), 0) << "the scaled picture is not the same picture";
+}
+
+TEST_F(RenderTest, ImmediateLinesShowForOneFrame) {
+    Camera& camera = test::MakeCamera({0, 0, -5}, {0, 0, 0}, "Main");
+    camera.object().SetTag("MainCamera");
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.backgroundColor = colors::kBlack;
+    Lines::Draw({-3, 0, 0}, {3, 0, 0}, Color{0, 1, 0, 1});
+    const test::Picture first = Draw();
+    EXPECT_EQ(Lines::Count(), 0u);
+    const test::Picture second = Draw();
+    int green = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = kHeight / 2 - 2; y <= kHeight / 2 + 2; ++y) {
+            green += first.At(x, y)[1] > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, kWidth / 2);
+    EXPECT_EQ(second.At(kWidth / 2, kHeight / 2), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(RenderTest, SavedPictureReadsBackAsTheSamePixels) {
+    GameCamera();
+    test::MakeRenderer({0, 0.5f, 2}, test::Cube(), test::LitMaterial());
+    const test::Picture p = Draw();
+    const auto file = std::filesystem::temp_directory_path() / "render-test-shot.png";
+    ASSERT_TRUE(Renderer::SavePng(file));
+    const auto bytes = ReadFileBytes(file);
+    ASSERT_TRUE(bytes);
+    const auto texture = Texture::Decode(*bytes);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), kWidth);
+    EXPECT_EQ(texture->Pixels(), p.rgba);
+    std::filesystem::remove(file);
+}
+
+} // namespace
