@@ -206,7 +206,8 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position, bool synthe
         s.touches.push_back(fresh);
         return;
     }
-    if (!t) {
+    // A touch that has ended or been let go of takes no more news until it is gone.
+    if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {
         return;
     }
     t->deltaPosition += position - t->position;
