@@ -9,6 +9,7 @@ import tempfile
 from .svg import document, group
 
 SCALE = 2              # pixels per design pixel, for crisp edges on dense screens
+DESIGN_PIXELS_PER_UNIT = 480  # a 540 x 960 design in a view 2 units high
 GAP = 2                # pixels between frames, so filtering never bleeds a neighbour in
 WIDTH = 512
 
@@ -50,7 +51,7 @@ def describe(sprites, frames):
         if sprite.border:
             frame['border'] = [_pixels(b) for b in sprite.border]
         out[sprite.name] = frame
-    return {'frames': out, 'scale': SCALE}
+    return {'frames': out, 'pixelsPerUnit': DESIGN_PIXELS_PER_UNIT * SCALE}
 
 
 def render(svg_text, png_path):
