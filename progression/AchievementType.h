@@ -1,0 +1,40 @@
+#pragma once
+// The kinds of progress that gameplay, the shop and the mission settlement report to the
+// achievements.
+#include <cstdint>
+
+enum class AchievementType : int32_t {
+    ScorePoints = 0,
+    Resurrect = 1,
+    RideAsCheetahOnCheetah = 2,
+    AirTime = 3,
+    SpendCoins = 4,
+    CollectCoins = 5,
+    CollectExactCoins = 6,
+    HaveCoins = 7,
+    Jump = 8,
+    Slide = 9,
+    Crash = 10,
+    UsePowerup = 11,
+    UseConsumable = 12,
+    BuyConsumable = 13,
+    BuyBike = 14,
+    BuyResourcePack = 15,
+    CompleteMission = 16,
+    PostFacebookScore = 17,
+    UpgradePowerup = 18,
+    RankUp = 19,
+    ReachMaxMult = 20,
+    ReachRank = 21,
+    HaveFriends = 22,
+    UseAllPowerups = 23,
+    UseAllConsumables = 24,
+    PurchaseASkin = 25,
+    UnlockJohnny = 26,
+    UnlockCorey = 27,
+    UnlockDiva = 28,
+    UnlockErica = 29,
+    UnlockGreySkull = 30,
+    UnlockChimpizza = 31,
+    UnlockBubbles = 32,
+};

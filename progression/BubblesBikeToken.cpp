@@ -1,0 +1,8 @@
+#include "progression/BubblesBikeToken.h"
+
+#include "progression/Achievements.h"
+
+void BubblesBikeToken::MaxedOut() {
+    SetCanReceive(false);
+    Achievements::AddProgressToAchievements(AchievementType::UnlockChimpizza, 1);
+}
