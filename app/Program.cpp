@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Version.h"
+#include "standins/DesktopServices.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
@@ -25,35 +26,43 @@ engine::ApplicationOptions Options(const AppSettings& settings) {
     return options;
 }
 
-bool OpenDataFolder(const AppSettings& settings) {
-    std::string error;
-    auto store = engine::PreferenceStore::Open(settings.DataFolder(), error);
+} // namespace
+
+bool Program::OpenDataFolder(const std::filesystem::path& folder, std::string& error) {
+    auto store = engine::PreferenceStore::Open(folder, error);
     if (!store) {
-        Program::ReportError(error);
         return false;
     }
     engine::PreferenceStore::SetMain(std::move(store));
-    engine::DataFolder::SetMain(settings.DataFolder());
+    engine::DataFolder::SetMain(folder);
     return true;
 }
 
-} // namespace
+void Program::StartScenes() {
+    DesktopServices::Start(engine::DataFolder::Main());
+    GameScenes::Register();
+    engine::Scenes::Load(GameScenes::First());
+    engine::Scenes::ApplyPending();
+}
 
 int Program::Run(const AppSettings& settings) {
-    if (!OpenDataFolder(settings)) {
+    std::string error;
+    if (!OpenDataFolder(settings.DataFolder(), error)) {
+        ReportError(error);
         return kFailure;
     }
-    std::string error;
     auto app = engine::Application::Create(Options(settings), error);
     if (!app) {
         ReportError(error);
         return kFailure;
     }
-    GameScenes::Register();
-    engine::Scenes::Load(GameScenes::First());
-    engine::Scenes::ApplyPending();
-    return app->Run();
+    StartScenes();
+    const int code = app->Run();
+    StopServices();
+    return code;
 }
+
+void Program::StopServices() { DesktopServices::Stop(); }
 
 void Program::ReportError(const std::string& message) {
     fmt::print(stderr, "{}: {}\n", kProgramName, message);

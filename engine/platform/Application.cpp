@@ -94,6 +94,9 @@ void Application::RunGameFrame(double seconds) {
     FrameLoop::BeginTime(seconds);
     FrameLoop::BeginInput();
     pump_.Poll(*this);
+    if (inputHook_) {
+        inputHook_();
+    }
     FrameLoop::ProcessInput();
     FrameLoop::Logic();
     if (ShouldDraw()) {

@@ -48,6 +48,10 @@ public:
     void DrawNextFrame(std::function<void()> onDrawn = {});
     void SetDrawEveryFrame(bool draw) { options_.drawEveryFrame = draw; }
 
+    // Runs every frame after the window's events and before anything reads them, so that a
+    // program driving the game can feed Input as a player would.
+    void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
+
     // As when the app goes to the background and comes back.
     void Suspend();
     void Resume();
@@ -82,6 +86,7 @@ private:
     bool focused_ = true;
     bool closeRequested_ = false;
     bool drawNext_ = false;
+    std::function<void()> inputHook_;
     std::function<void()> onDrawn_;
 };
 

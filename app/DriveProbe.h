@@ -1,0 +1,50 @@
+#pragma once
+// What the development driver reads of the game and may set before it starts: the game's state,
+// the screen stack, the rider, the run and the wallets. Parts the game has not reached yet read
+// as none.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace curbstorm {
+
+struct RiderSnapshot {
+    std::string state;
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float speed = 0;
+    std::string tile;
+};
+
+struct RunSnapshot {
+    long long score = 0;
+    int distance = 0;
+    int coins = 0;
+};
+
+struct WalletSnapshot {
+    int coins = 0;
+    int gems = 0;
+};
+
+struct GameSnapshot {
+    std::string gameState;
+    std::vector<std::string> screens; // bottom first
+    std::optional<std::string> messageBox;
+    std::optional<RiderSnapshot> rider;
+    std::optional<RunSnapshot> run;
+    WalletSnapshot wallet;
+};
+
+class DriveProbe {
+public:
+    static GameSnapshot Take();
+    // True once the screen of that class is on top and no longer moving in.
+    static bool ScreenAtRest(std::string_view screenClass);
+    // Sets the wallets, as a player who has earned that much, before the first scene starts.
+    static void SetWallets(std::optional<int> coins, std::optional<int> gems);
+};
+
+} // namespace curbstorm

@@ -1,0 +1,31 @@
+#pragma once
+// The driver's command line.
+#include "engine/scene/Clock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace curbstorm {
+
+struct DriveOptions {
+    static constexpr int kDefaultFps = 60;
+
+    std::filesystem::path dataDir; // empty: a fresh temporary folder
+    uint32_t seed = 1;
+    int fps = kDefaultFps;
+    int width = 540;
+    int height = 960;
+    std::optional<engine::Clock::TimePoint> clock;
+    std::optional<int> coins;
+    std::optional<int> gems;
+
+    // The options, or one line that says what is wrong.
+    static std::variant<DriveOptions, std::string> Parse(std::span<const char* const> args);
+    static std::string Usage();
+};
+
+} // namespace curbstorm

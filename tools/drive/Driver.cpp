@@ -1,0 +1,230 @@
+#include "tools/drive/Driver.h"
+
+#include "app/DriveProbe.h"
+#include "app/Program.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/UiControls.h"
+#include "tools/drive/KeyNames.h"
+#include "tools/drive/StateReport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace curbstorm {
+
+namespace {
+
+constexpr double kDefaultUntilSeconds = 60;
+constexpr float kSwipePixels = 120.0f;
+
+engine::Vec2 ScreenCentre() {
+    return {static_cast<float>(engine::Screen::Width()) * 0.5f,
+            static_cast<float>(engine::Screen::Height()) * 0.5f};
+}
+
+std::filesystem::path MakeScratchFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "curbstorm-drive-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+const engine::ControlView* FindControl(const std::vector<engine::ControlView>& controls,
+                                       const std::string& name) {
+    for (const engine::ControlView& control : controls) {
+        if (control.name == name) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+bool Pressable(const std::string& name) {
+    const auto controls = engine::UiControls::Controls();
+    const engine::ControlView* control = FindControl(controls, name);
+    return control && control->pressable;
+}
+
+} // namespace
+
+Driver::Driver(const DriveOptions& options)
+    : options_(options) {}
+
+std::unique_ptr<Driver> Driver::Boot(const DriveOptions& options, std::string& error) {
+    // No window and no sound device: the same pixels, no noise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    std::unique_ptr<Driver> driver(new Driver(options));
+    if (!driver->Start(error)) {
+        return nullptr;
+    }
+    return driver;
+}
+
+bool Driver::Start(std::string& error) {
+    std::filesystem::path folder = options_.dataDir;
+    if (folder.empty()) {
+        scratchFolder_ = MakeScratchFolder();
+        folder = scratchFolder_;
+    }
+    if (folder.empty() || !Program::OpenDataFolder(folder, error)) {
+        error = error.empty() ? "cannot make a data folder" : error;
+        return false;
+    }
+    engine::Random::Seed(options_.seed);
+    if (options_.clock) {
+        engine::Clock::Set(*options_.clock);
+    }
+    DriveProbe::SetWallets(options_.coins, options_.gems);
+    engine::ApplicationOptions app;
+    app.window = {"Curbstorm", options_.width, options_.height, false, false};
+    app.fixedFrameRate = options_.fps;
+    app.drawEveryFrame = false;
+    app_ = engine::Application::Create(app, error);
+    if (!app_) {
+        return false;
+    }
+    app_->SetInputHook([this] { gestures_.Feed(); });
+    Program::StartScenes();
+    return true;
+}
+
+Driver::~Driver() {
+    app_.reset();
+    Program::StopServices();
+    if (!scratchFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratchFolder_, ignored);
+    }
+}
+
+long Driver::SecondsToFrames(double seconds) const {
+    return std::lround(seconds * options_.fps);
+}
+
+void Driver::RunFrames(long frames) {
+    for (long i = 0; i < frames && app_->RunFrame(); ++i) {
+    }
+}
+
+void Driver::FinishGesture() {
+    while (gestures_.Busy() && app_->RunFrame()) {
+    }
+    RunFrames(1);
+}
+
+bool Driver::Run(const DriveCommand& command, std::string& output, std::string& error) {
+    const auto& args = command.args;
+    switch (command.verb) {
+    case DriveVerb::Wait:
+        RunSeconds(*ParseNumber(args[0]));
+        return true;
+    case DriveVerb::Until:
+        return Until(args[0], args.size() > 1 ? *ParseNumber(args[1]) : kDefaultUntilSeconds,
+                     error);
+    case DriveVerb::Press:
+        return Press(args[0], error);
+    case DriveVerb::Swipe:
+        return Swipe(args[0]);
+    case DriveVerb::Tap:
+        gestures_.Tap(ScreenCentre());
+        FinishGesture();
+        return true;
+    case DriveVerb::DoubleTap:
+        gestures_.DoubleTap(ScreenCentre());
+        FinishGesture();
+        return true;
+    case DriveVerb::Tilt:
+        gestures_.Tilt(static_cast<float>(*ParseNumber(args[0])));
+        return true;
+    case DriveVerb::Key:
+        return Key(args[0], error);
+    case DriveVerb::Suspend:
+        app_->Suspend();
+        return true;
+    case DriveVerb::Resume:
+        app_->Resume();
+        return true;
+    case DriveVerb::Autopilot:
+        error = "autopilot: there is no rider to steer in this scene";
+        return false;
+    case DriveVerb::State:
+        output = StateReport();
+        return true;
+    case DriveVerb::Shot:
+        return Shot(args[0], error);
+    }
+    return true;
+}
+
+bool Driver::Until(const std::string& name, double seconds, std::string& error) {
+    const long frames = SecondsToFrames(seconds);
+    for (long i = 0; i <= frames; ++i) {
+        if (DriveProbe::ScreenAtRest(name) || Pressable(name)) {
+            return true;
+        }
+        RunFrames(1);
+    }
+    error = fmt::format("until {}: neither that screen at rest nor that control after {} s", name,
+                        seconds);
+    return false;
+}
+
+bool Driver::Press(const std::string& name, std::string& error) {
+    const auto controls = engine::UiControls::Controls();
+    const engine::ControlView* control = FindControl(controls, name);
+    if (!control) {
+        error = fmt::format("press {}: no such control on screen", name);
+        return false;
+    }
+    if (!control->pressable) {
+        error = fmt::format("press {}: the control is hidden, off screen or covered", name);
+        return false;
+    }
+    gestures_.Tap(control->screen.Center());
+    FinishGesture();
+    return true;
+}
+
+bool Driver::Swipe(const std::string& direction) {
+    engine::Vec2 by{0};
+    if (direction == "left") {
+        by.x = -kSwipePixels;
+    } else if (direction == "right") {
+        by.x = kSwipePixels;
+    } else if (direction == "up") {
+        by.y = kSwipePixels; // screen y grows upward
+    } else {
+        by.y = -kSwipePixels;
+    }
+    gestures_.Swipe(ScreenCentre(), by);
+    FinishGesture();
+    return true;
+}
+
+bool Driver::Key(const std::string& name, std::string& error) {
+    const auto chord = ParseKeyChord(name);
+    if (!chord) {
+        error = fmt::format("key {}: no such key", name);
+        return false;
+    }
+    gestures_.PressKeys(*chord);
+    FinishGesture();
+    return true;
+}
+
+bool Driver::Shot(const std::string& file, std::string& error) {
+    bool saved = false;
+    app_->DrawNextFrame([&saved, file] { saved = engine::Renderer::SavePng(file); });
+    RunFrames(1);
+    if (!saved) {
+        error = fmt::format("shot {}: the picture could not be saved", file);
+    }
+    return saved;
+}
+
+} // namespace curbstorm
