@@ -5,7 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Quality.h"
 #include "engine/scene/World.h"
-#include "support/GlContext.h"
+#include "tests/support/GlContext.h"
 #include "support/Pixels.h"
 #include "support/SceneHelpers.h"
 

@@ -6,8 +6,8 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UiMaterials.h"
 #include "engine/ui/UiSpace.h"
+#include "tests/support/GlContext.h"
 
-#include <SDL2/SDL.h>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -60,20 +60,9 @@ protected:
         UiTest::SetUp();
         std::tie(width_, height_) = GetParam();
         font = TestFont();
-        if (!font || SDL_Init(SDL_INIT_VIDEO) != 0) {
-            GTEST_SKIP() << "no font or no video";
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window =
-            SDL_CreateWindow("ui", 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (!context || !Renderer::Initialize()) {
-            GTEST_SKIP() << "no GL ES 3.0 context";
-        }
-        Screen::SetSize(width_, height_);
+        ASSERT_TRUE(font) << "no font to draw with";
+        context_ = std::make_unique<::test::GlContext>(width_, height_);
+        ASSERT_TRUE(context_->Ok()) << "no GL ES 3.0 context";
     }
     void TearDown() override {
         // The GL objects die with this context; a later one must upload the pictures again.
@@ -84,13 +73,7 @@ protected:
                 t->gpuVersion = 0;
             }
         }
-        if (context) {
-            Renderer::Shutdown();
-            SDL_GL_DeleteContext(context);
-        }
-        if (window) {
-            SDL_DestroyWindow(window);
-        }
+        context_.reset();
         UiTest::TearDown();
     }
 
@@ -107,8 +90,7 @@ protected:
 
     int width_ = 0;
     int height_ = 0;
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    std::unique_ptr<::test::GlContext> context_;
     std::shared_ptr<Font> font;
 };
 

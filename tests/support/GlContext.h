@@ -1,7 +1,11 @@
 #pragma once
-// A hidden window with a GL ES 3.0 context for tests, on SDL's offscreen driver, and the
-// renderer initialised over it; Screen matches the window.
+// A hidden window with a GL ES 3.0 context for tests, on SDL's offscreen driver through the
+// engine's own window, with the renderer initialised over it; Screen matches the window.
 #include <memory>
+
+namespace engine {
+class Window;
+}
 
 namespace test {
 
@@ -15,8 +19,7 @@ public:
     bool Ok() const { return ok_; }
 
 private:
-    void* window_ = nullptr;
-    void* context_ = nullptr;
+    std::unique_ptr<engine::Window> window_;
     bool ok_ = false;
 };
 
