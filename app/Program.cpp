@@ -2,11 +2,11 @@
 
 #include "app/GameScenes.h"
 #include "app/Version.h"
-#include "standins/DesktopServices.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "standins/DesktopServices.h"
 
 #include <cstdio>
 #include <fmt/format.h>
@@ -62,7 +62,9 @@ int Program::Run(const AppSettings& settings) {
     return code;
 }
 
-void Program::StopServices() { DesktopServices::Stop(); }
+void Program::StopServices() {
+    DesktopServices::Stop();
+}
 
 void Program::ReportError(const std::string& message) {
     fmt::print(stderr, "{}: {}\n", kProgramName, message);

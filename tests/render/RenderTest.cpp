@@ -5,9 +5,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Quality.h"
 #include "engine/scene/World.h"
-#include "tests/support/GlContext.h"
 #include "support/Pixels.h"
 #include "support/SceneHelpers.h"
+#include "tests/support/GlContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Skinned meshes bend on the GPU by their bones, relative to the camera.
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
-#include "tests/support/GlContext.h"
 #include "support/Pixels.h"
 #include "support/SceneHelpers.h"
+#include "tests/support/GlContext.h"
 
 #include <gtest/gtest.h>
 
