@@ -1,9 +1,12 @@
 // The driver plays the real program's first scene through the real input path.
 #include "tools/drive/Driver.h"
 
+#include "tools/drive/StateReport.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 using namespace curbstorm;
 
@@ -84,4 +87,24 @@ TEST(DriveCommands, ShapesAreCheckedBeforeAnythingRuns) {
     std::string error;
     EXPECT_FALSE(ParseDriveCommand("# a comment", error));
     EXPECT_TRUE(error.empty());
+}
+
+TEST(DriverResources, TheGameFindsItsAssetsFromAnyWorkingDirectory) {
+    // A fresh process: earlier tests may have left threads that a plain fork would copy stuck.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [] {
+        if (chdir("/") != 0) {
+            std::exit(2);
+        }
+        std::string error;
+        auto driver = Driver::Boot(DriveOptions{}, error);
+        if (!driver) {
+            std::exit(3);
+        }
+        driver->RunSeconds(0.5);
+        const auto state = nlohmann::json::parse(StateReport());
+        // A model or picture not found is logged as an error.
+        std::exit(state["errors"] == 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
