@@ -90,7 +90,8 @@ def _fog(n, colour):
     return n.mix(colour, HORIZON, n.math('MULTIPLY', n.math('POWER', ramp, 1.5), FOG_MAX))
 
 
-def look_material(rim=RIM):
+def look_material(rim=RIM, fog=True):
+    """`fog` False for the back plane, which stands where the fog is already whole."""
     mat = bpy.data.materials.new('look')
     mat.use_nodes = True
     n = Nodes(mat.node_tree)
@@ -103,7 +104,8 @@ def look_material(rim=RIM):
     shaded = n.vec('ADD', _light(n, base, normal, up, sun_dir), _shine(n, finish, normal, view, sun_dir))
     shaded = n.vec('ADD', shaded, _rim(n, base, normal, view, up, rim))
     unlit = n.math('SUBTRACT', n.math('MULTIPLY', finish, 2.0), 1.0, clamp=True)
-    emit = n.node('ShaderNodeEmission', Color=_fog(n, n.mix(shaded, base, unlit)), Strength=1.0)
+    colour = n.mix(shaded, base, unlit)
+    emit = n.node('ShaderNodeEmission', Color=_fog(n, colour) if fog else colour, Strength=1.0)
     n.feed(n.node('ShaderNodeOutputMaterial').inputs['Surface'], emit.outputs[0])
     return mat
 

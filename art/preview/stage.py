@@ -33,14 +33,14 @@ def empty_stage():
     sky_world()
 
 
-def load(name):
+def load(name, fog=True):
     """Import a shipped model; returns its new objects."""
     if not hasattr(numpy, 'bool'):
         numpy.bool = bool   # Blender 3.4's importer still uses the alias that numpy 1.24 removed
     before = set(bpy.data.objects)
     bpy.ops.import_scene.gltf(filepath=resource(name, '.glb'))
     objects = [o for o in bpy.data.objects if o not in before]
-    look = look_material()
+    look = look_material(fog=fog)
     for obj in objects:
         if obj.type == 'MESH':
             obj.data.materials.clear()
@@ -61,10 +61,21 @@ def add_outline(obj):
 def copy_along(objects, offsets):
     """Linked copies of static objects moved along game z."""
     for dz in offsets:
-        for obj in objects:
-            twin = obj.copy()
-            twin.location = obj.location + GAME_TO_BLENDER.to_3x3() @ Vector((0, 0, dz))
-            bpy.context.collection.objects.link(twin)
+        copy_to(objects, (0, 0, dz))
+
+
+def copy_to(objects, offset):
+    """Linked copies of static objects moved by a game-space offset."""
+    for obj in objects:
+        twin = obj.copy()
+        twin.location = obj.location + GAME_TO_BLENDER.to_3x3() @ Vector(offset)
+        bpy.context.collection.objects.link(twin)
+
+
+def move(objects, offset):
+    for obj in objects:
+        if obj.parent is None:
+            obj.location = obj.location + GAME_TO_BLENDER.to_3x3() @ Vector(offset)
 
 
 def camera(at, pitch=12.5, yaw=0.0, fov=45.0):

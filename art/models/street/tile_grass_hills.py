@@ -7,14 +7,14 @@ from kit.bake import Occlusion
 from kit.cull import run_cameras
 from kit.export import collider_box, to_object
 from kit.mesh import Mesh
+from models.tiles import city
 
 from . import props
-from .houses import House, house
+from .houses import House
 from .road import LENGTH, street
 
 ROAD_LAYER = 14
 ROAD_HALF_WIDTH = 6.0
-FRONT = 4.5            # house fronts stand this far from the centre line, or 0.45 further back
 
 # side -> houses from z = 0 onwards; each row adds up to LENGTH
 ROWS = {
@@ -34,36 +34,16 @@ ROWS = {
 TREES = {1: ((3.0, False), (24.5, True)), -1: ((16.0, False), (34.0, True))}
 LAMPS = {1: ((11.0, 'violet'), (34.0, 'violet')), -1: ((12.5, 'teal'), (30.0, 'teal'))}
 PLANTERS = {1: (13.5, 23.0), -1: (8.0, 17.5)}
-HYDRANTS = {1: 20.5, -1: 9.5}
-
-
-def houses(m, side):
-    z = 0.0
-    for k, plan in enumerate(ROWS[side]):
-        front = FRONT + (0.45 if k % 2 == 0 else 0.0)
-        # the front faces the road; its near end (towards the camera) is local +x on the right
-        with m.at((side * front, 0.14, z + plan.width / 2), ry=90 * side):
-            house(m, plan, near=side)
-        z += plan.width
-    assert abs(z - LENGTH) < 1e-6, 'a row of houses must fill the tile'
-
-
-def pavement_props(m, side):
-    for z, blossom in TREES[side]:
-        props.planted_tree(m, side * 3.3, z, blossom)
-    for z, banner in LAMPS[side]:
-        props.lamp(m, side * 2.95, z, side, banner)
-    for z in PLANTERS[side]:
-        props.planter(m, side * 3.25, z)
-    props.hydrant(m, side * 2.98, HYDRANTS[side])
+HYDRANTS = {1: (20.5,), -1: (9.5,)}
 
 
 def build():
     m = Mesh()
     street(m)
     for side in (1, -1):
-        houses(m, side)
-        pavement_props(m, side)
+        end = city.row(m, side, ROWS[side])
+        assert abs(end - LENGTH) < 1e-6, 'a row of houses must fill the tile'
+        city.furniture(m, side, TREES[side], LAMPS[side], PLANTERS[side], HYDRANTS[side])
     props.bunting(m, (-4.6, 6.3, 19.0), (4.6, 6.0, 21.0), 0.9, 17)
     to_object(m, 'Street', Occlusion(1.5, 1.05, ground=False, tile_length=LENGTH), run_cameras())
     collider_box('Road', (0, -0.5, LENGTH / 2), (2 * ROAD_HALF_WIDTH, 1.0, LENGTH), layer=ROAD_LAYER)
