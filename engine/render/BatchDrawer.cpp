@@ -76,6 +76,9 @@ uint32_t VariantOf(const DrawCall& call) {
     if (call.clip) {
         v |= shader::kClipped;
     }
+    if (call.shadowed && m.shader == ShaderKind::Lit) {
+        v |= shader::kShadowed;
+    }
     return v;
 }
 
@@ -141,7 +144,8 @@ void BatchDrawer::Draw(const DrawCall& call, const CameraView& view, RenderStats
     if (!m.outline || m.shader != ShaderKind::Lit) {
         return;
     }
-    const ShaderProgram& hull = shaders_.Get(static_cast<int>(m.shader), variant | shader::kHull);
+    const uint32_t hullVariant = (variant & ~shader::kShadowed) | shader::kHull;
+    const ShaderProgram& hull = shaders_.Get(static_cast<int>(m.shader), hullVariant);
     if (hull.handle == 0) {
         return;
     }
@@ -153,6 +157,22 @@ void BatchDrawer::Draw(const DrawCall& call, const CameraView& view, RenderStats
         SetBones(*call.skin, view, hull.bones);
     }
     Issue(call, hull, stats);
+}
+
+void BatchDrawer::DrawDepth(const DrawCall& call, const CameraView& view, RenderStats& stats) {
+    // One program for every kind: a caster's shading does not change its depth.
+    const uint32_t variant = shader::kDepth | (call.skin ? shader::kSkinned : 0u);
+    const ShaderProgram& program = shaders_.Get(static_cast<int>(ShaderKind::Lit), variant);
+    if (program.handle == 0 || !gpu::BindMesh(*call.mesh, true)) {
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gpu::BindInstances(call.firstInstance * sizeof(InstanceData));
+    glUseProgram(program.handle);
+    if (call.skin) {
+        SetBones(*call.skin, view, program.bones);
+    }
+    Issue(call, program, stats);
 }
 
 void BatchDrawer::Issue(const DrawCall& call, const ShaderProgram& /*program*/,

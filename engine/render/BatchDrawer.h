@@ -1,7 +1,8 @@
 #pragma once
 // Draws batches: picks the program for the material, sets the GL state and the per-draw uniforms,
 // binds the mesh, the texture and the instance rows, and issues one instanced draw (two with an
-// outline hull). The instance rows come from the buffer that Upload() filled.
+// outline hull), or only its depth for the sun's shadow map. The instance rows come from the buffer
+// that Upload() filled.
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderStats.h"
@@ -21,6 +22,7 @@ struct DrawCall {
     const Rect* clip = nullptr;
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
+    bool shadowed = false; // lit surfaces read the sun's shadow map
 };
 
 class BatchDrawer {
@@ -32,6 +34,8 @@ public:
 
     void Upload(const std::vector<InstanceData>& instances);
     void Draw(const DrawCall& call, const CameraView& view, RenderStats& stats);
+    // Depth only, into the shadow map; the pass has set the state.
+    void DrawDepth(const DrawCall& call, const CameraView& view, RenderStats& stats);
     void DrawSky();
     ShaderLibrary& Shaders() { return shaders_; }
 

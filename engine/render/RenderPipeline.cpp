@@ -59,6 +59,24 @@ Camera* LineCamera() {
     return nullptr;
 }
 
+// The camera whose view the shadow map covers, when the quality level has one: the main camera,
+// or else the first perspective one.
+const Camera* ShadowedCamera() {
+    if (!Quality::Current().shadows) {
+        return nullptr;
+    }
+    const Camera* main = Camera::Main();
+    if (main && !main->orthographic) {
+        return main;
+    }
+    for (const Camera* c : Camera::All()) {
+        if (!c->orthographic) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 RenderPipeline::RenderPipeline()
@@ -84,18 +102,33 @@ bool RenderPipeline::UseTarget(const Camera& camera) {
            target_.Ensure(Screen::Width(), Screen::Height(), q.renderScale, q.msaaSamples);
 }
 
+void RenderPipeline::QualityChanged(bool applyNow) {
+    target_.Release();
+    if (!Quality::Current().shadows) {
+        shadows_.Release();
+    } else if (applyNow) {
+        shadows_.Prepare();
+    }
+}
+
 void RenderPipeline::Draw() {
     stats_ = {};
     bool pending = false;
+    const Camera* sunlit = ShadowedCamera();
     for (Camera* camera : CamerasInOrder()) {
         const bool offscreen = UseTarget(*camera);
-        if (offscreen) {
-            target_.Bind();
-        } else if (pending) {
+        if (!offscreen && pending) {
             target_.Present();
             pending = false;
         }
-        DrawCamera(*camera, offscreen ? target_.Scale() : 1.0f);
+        const bool shadowed =
+            camera == sunlit && shadows_.Draw(CameraView::Of(*camera), drawer_, stats_);
+        if (offscreen) {
+            target_.Bind();
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        DrawCamera(*camera, offscreen ? target_.Scale() : 1.0f, shadowed);
         pending = pending || offscreen;
     }
     if (pending) {
@@ -123,7 +156,7 @@ void RenderPipeline::Clear(const Camera& camera) {
     }
 }
 
-void RenderPipeline::DrawCamera(Camera& camera, float scale) {
+void RenderPipeline::DrawCamera(Camera& camera, float scale, bool shadowed) {
     const PixelBox box = PixelsOf(camera, scale);
     if (box.w <= 0 || box.h <= 0) {
         return;
@@ -142,12 +175,17 @@ void RenderPipeline::DrawCamera(Camera& camera, float scale) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), &block, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, shader::kFrameBlockBinding, frameBuffer_);
     drawer_.Upload(list_.Instances());
+    if (shadowed) {
+        shadows_.Bind();
+    }
     const auto& batches = list_.Batches();
     for (size_t i = 0; i < batches.size(); ++i) {
         if (i == list_.OpaqueBatchCount() && camera.clearFlags == ClearFlags::Sky) {
             drawer_.DrawSky();
         }
-        drawer_.Draw(ToCall(batches[i]), view, stats_);
+        DrawCall call = ToCall(batches[i]);
+        call.shadowed = shadowed;
+        drawer_.Draw(call, view, stats_);
     }
     if (batches.size() <= list_.OpaqueBatchCount() && camera.clearFlags == ClearFlags::Sky) {
         drawer_.DrawSky();

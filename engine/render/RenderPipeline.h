@@ -1,11 +1,12 @@
 #pragma once
-// The renderer's state over one GL context: programs, the instance buffer, the offscreen picture
-// and the immediate lines. Renderer is its static face.
+// The renderer's state over one GL context: programs, the instance buffer, the offscreen picture,
+// the sun's shadow map and the immediate lines. Renderer is its static face.
 #include "engine/render/BatchDrawer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/SceneTarget.h"
+#include "engine/render/ShadowPass.h"
 
 #include <memory>
 #include <vector>
@@ -19,12 +20,13 @@ public:
     RenderPipeline();
 
     void Draw();
-    // Drops the offscreen picture, so that the next frame makes it anew.
-    void QualityChanged() { target_.Release(); }
+    // Drops the offscreen picture, so that the next frame makes it anew, and makes or frees the
+    // shadow map; `applyNow` makes it at once rather than on the next frame.
+    void QualityChanged(bool applyNow);
     const RenderStats& Stats() const { return stats_; }
 
 private:
-    void DrawCamera(Camera& camera, float scale);
+    void DrawCamera(Camera& camera, float scale, bool shadowed);
     void Clear(const Camera& camera);
     void DrawLines();
     bool UseTarget(const Camera& camera);
@@ -32,6 +34,7 @@ private:
     BatchDrawer drawer_;
     DrawList list_;
     SceneTarget target_;
+    ShadowPass shadows_;
     uint32_t frameBuffer_ = 0;
     RenderStats stats_;
     std::shared_ptr<Mesh> lineMesh_;

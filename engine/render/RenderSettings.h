@@ -27,6 +27,9 @@ struct RenderSettings {
     Vec3 bend{0.0009f, 0.0021f, -0.000017f};
     float bendStart = 8.0f;
     float outlineWidth = 0.011f;
+    // At quality levels with shadows, the sun's shadow map covers the main camera's view this far
+    // ahead; shadows have faded out before its end.
+    float shadowDistance = 40.0f;
 
     static RenderSettings& Current();
 };

@@ -32,9 +32,9 @@ void ListenToQuality() {
         return;
     }
     listening = true;
-    Quality::OnChanged([](int, bool) {
+    Quality::OnChanged([](int, bool applyNow) {
         if (Pipeline()) {
-            Pipeline()->QualityChanged();
+            Pipeline()->QualityChanged(applyNow);
         }
     });
 }

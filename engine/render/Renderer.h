@@ -2,7 +2,8 @@
 // The renderer: one per process, over the GL ES 3.0 context that the platform layer makes current.
 // Each frame, every enabled camera in depth order draws the renderers of its layers: opaque
 // queues front to back, the sky, then transparent back to front and overlays; runs of one mesh
-// and material go out as one instanced draw. Everything is drawn relative to the camera.
+// and material go out as one instanced draw. Everything is drawn relative to the camera. At a
+// quality level with shadows, the sun's shadow map darkens what the main camera sees near it.
 //
 //     Renderer::Initialize();          // once the context exists
 //     Renderer::Draw();                // once a frame, then swap

@@ -59,6 +59,13 @@ GLuint Link(GLuint vertex, GLuint fragment) {
     return program;
 }
 
+void BindBlock(GLuint program, const char* name, GLuint binding) {
+    const GLuint block = glGetUniformBlockIndex(program, name);
+    if (block != GL_INVALID_INDEX) {
+        glUniformBlockBinding(program, block, binding);
+    }
+}
+
 ShaderProgram Build(int kind, uint32_t variant) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, shader::VertexSource(kind, variant));
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader::FragmentSource(kind, variant));
@@ -72,10 +79,8 @@ ShaderProgram Build(int kind, uint32_t variant) {
     if (p.handle == 0) {
         return p;
     }
-    const GLuint block = glGetUniformBlockIndex(p.handle, "Frame");
-    if (block != GL_INVALID_INDEX) {
-        glUniformBlockBinding(p.handle, block, shader::kFrameBlockBinding);
-    }
+    BindBlock(p.handle, "Frame", shader::kFrameBlockBinding);
+    BindBlock(p.handle, "Shadow", shader::kShadowBlockBinding);
     p.color = glGetUniformLocation(p.handle, "uColor");
     p.params = glGetUniformLocation(p.handle, "uParams");
     p.outline = glGetUniformLocation(p.handle, "uOutline");
@@ -83,6 +88,10 @@ ShaderProgram Build(int kind, uint32_t variant) {
     p.bones = glGetUniformLocation(p.handle, "uBones");
     glUseProgram(p.handle);
     glUniform1i(glGetUniformLocation(p.handle, "uTex"), 0);
+    const GLint shadowMap = glGetUniformLocation(p.handle, "uShadowMap");
+    if (shadowMap >= 0) {
+        glUniform1i(shadowMap, shader::kShadowMapUnit);
+    }
     return p;
 }
 

@@ -32,6 +32,12 @@ uniform vec4 uParams;  // rim, fog on, hull width, text outline width
 uniform vec4 uOutline; // text outline colour
 uniform vec4 uClip;    // world x and y: min, max
 uniform sampler2D uTex;
+#ifdef SHADOWED
+layout(std140) uniform Shadow {
+    mat4 uShadowMatrix; // camera-relative point to the map
+    vec4 uShadowParams; // fade start and end ahead, normal offset, one texel of the map
+};
+#endif
 )";
 
 constexpr const char* kVertexCommon = R"(
@@ -99,6 +105,9 @@ vec3 Gamma(vec3 c) { return pow(c, vec3(1. / 2.2)); }
 
 constexpr const char* kLitVertex = R"(
 out vec3 vPos; out vec3 vNormal; out vec4 vColor; out vec3 vLight; out vec2 vUv; out float vAhead;
+#ifdef SHADOWED
+out vec3 vSun; out vec3 vShadowPos;
+#endif
 void main() {
     vec3 P, N;
     Skin(P, N);
@@ -108,7 +117,14 @@ void main() {
 #endif
     vec4 tint = aTint * uColor;
     vColor = vec4(aColor.rgb * Linear(tint.rgb), aColor.a);
+#ifdef SHADOWED
+    // The sun's share waits for the map, which is read a little off the surface against acne.
+    vSun = uSunColor.rgb * smoothstep(-.05, .6, dot(N, uSunDir.xyz));
+    vLight = mix(uGroundColor.rgb, uSkyColor.rgb, N.y * .5 + .5);
+    vShadowPos = (uShadowMatrix * vec4(P + N * uShadowParams.z, 1.)).xyz;
+#else
     vLight = uSunColor.rgb * smoothstep(-.05, .6, dot(N, uSunDir.xyz)) + mix(uGroundColor.rgb, uSkyColor.rgb, N.y * .5 + .5);
+#endif
     vPos = P; vNormal = N; vUv = aUv;
     gl_Position = Project(P, vAhead);
 }
@@ -116,6 +132,24 @@ void main() {
 
 constexpr const char* kLitFragment = R"(
 in vec3 vPos; in vec3 vNormal; in vec4 vColor; in vec3 vLight; in vec2 vUv; in float vAhead;
+#ifdef SHADOWED
+in vec3 vSun; in vec3 vShadowPos;
+uniform highp sampler2DShadow uShadowMap;
+// Four bilinear compares round the point give an edge a few texels soft. Towards the map's far
+// end the shadow fades into sunlight, and off the map it is sunlight, so that nothing pops.
+float Sunlit() {
+    vec3 s = vShadowPos;
+    vec3 off = abs(s - .5);
+    float outside = step(.5, max(max(off.x, off.y), off.z));
+    float fade = max(smoothstep(uShadowParams.x, uShadowParams.y, vAhead), outside);
+    // Most of the far picture needs no taps at all.
+    if (fade >= 1.) return 1.;
+    float e = uShadowParams.w * .8;
+    float lit = .25 * (texture(uShadowMap, s + vec3(e * 2., e * .4, 0.)) + texture(uShadowMap, s - vec3(e * 2., e * .4, 0.))
+        + texture(uShadowMap, s + vec3(-e * .8, e, 0.)) + texture(uShadowMap, s + vec3(e * .8, -e, 0.)));
+    return mix(lit, 1., fade);
+}
+#endif
 void main() {
     Clip();
 #ifdef HULL
@@ -128,14 +162,33 @@ void main() {
 #endif
     vec3 n = normalize(vNormal), v = normalize(-vPos);
     vec3 c = k * vLight;
+#ifdef SHADOWED
+    float lit = Sunlit();
+    c += k * vSun * lit;
+#else
+    const float lit = 1.;
+#endif
     float g = min(vColor.a * 2., 1.);
-    if (g > 0.) c += g * .35 * pow(max(dot(n, normalize(v + uSunDir.xyz)), 0.), 40.);
+    if (g > 0.) c += g * .35 * lit * pow(max(dot(n, normalize(v + uSunDir.xyz)), 0.), 40.);
     float f = 1. - max(dot(n, v), 0.);
     c += uParams.x * f * f * f * (k * .7 + .3) * vec3(1., .95, .85) * (n.y * .4 + .6);
     c = mix(c, k, clamp(vColor.a * 2. - 1., 0., 1.));
     oColor = vec4(Gamma(Fog(c, vAhead)), 1.);
 #endif
 }
+)";
+
+// Depth from the sun, unbent: shadows are cast in the world as it is.
+constexpr const char* kDepthVertex = R"(
+void main() {
+    vec3 P, N;
+    Skin(P, N);
+    gl_Position = uViewProj * vec4(P, 1.);
+}
+)";
+
+constexpr const char* kDepthFragment = R"(
+void main() {}
 )";
 
 constexpr const char* kUnlitVertex = R"(
@@ -300,6 +353,9 @@ std::string Defines(uint32_t variant) {
     if (variant & kClipped) {
         out += "#define CLIPPED\n";
     }
+    if (variant & kShadowed) {
+        out += "#define SHADOWED\n";
+    }
     return out + kCommon;
 }
 
@@ -346,12 +402,18 @@ std::string VertexSource(int kind, uint32_t variant) {
     if (kind == kSkyKind) {
         return Defines(0) + kSkyVertex;
     }
+    if (variant & kDepth) {
+        return Defines(variant) + kVertexCommon + kDepthVertex;
+    }
     return Defines(variant) + kVertexCommon + VertexBody(kind);
 }
 
 std::string FragmentSource(int kind, uint32_t variant) {
     if (kind == kSkyKind) {
         return Defines(0) + kSkyFragment;
+    }
+    if (variant & kDepth) {
+        return Defines(variant) + kFragmentCommon + kDepthFragment;
     }
     return Defines(variant) + kFragmentCommon + FragmentBody(kind);
 }

@@ -24,11 +24,15 @@ enum Variant : uint32_t {
     kSkinned = 1u << 1,
     kHull = 1u << 2,
     kClipped = 1u << 3,
+    kShadowed = 1u << 4, // lit by a sun that the shadow map may hide
+    kDepth = 1u << 5,    // depth only, from the sun, into the shadow map
 };
 
 // Sixty-four bones, each three rows of a matrix.
 inline constexpr int kMaxBones = 64;
 inline constexpr uint32_t kFrameBlockBinding = 0;
+inline constexpr uint32_t kShadowBlockBinding = 1;
+inline constexpr int kShadowMapUnit = 1;
 
 // The sky's gradient, drawn behind everything.
 inline constexpr int kSkyKind = -1;

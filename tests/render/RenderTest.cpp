@@ -174,6 +174,68 @@ TEST_F(RenderTest, TextDrawsFillAndOutlineFromTheDistanceField) {
     EXPECT_EQ(p.At(cx + 45, cy), (std::array<int, 3>{0, 0, 0}));   // 30 texels out: nothing
 }
 
+// An orthographic screen camera: two units of world high, 96 pixels to the unit.
+Camera& ScreenCamera(const Color& background) {
+    Camera& camera = test::MakeCamera({0, 0, -10});
+    camera.orthographic = true;
+    camera.orthographicSize = 1;
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.backgroundColor = background;
+    return camera;
+}
+
+// The pixel of a world point (x, y) under ScreenCamera().
+std::array<int, 3> ScreenAt(const test::Picture& p, float x, float y) {
+    constexpr float kPixelsPerUnit = kHeight / 2.0f;
+    return p.At(static_cast<int>(kWidth / 2 + x * kPixelsPerUnit),
+                static_cast<int>(kHeight / 2 - y * kPixelsPerUnit));
+}
+
+// Two copies of one quad with one material: the left one is clipped to the upper half of the
+// world, the right one is not.
+TEST_F(RenderTest, ClipRectDropsWhatFallsOutsideItInEveryShaderThatClips) {
+    const ShaderKind kinds[] = {ShaderKind::Sprite, ShaderKind::Unlit, ShaderKind::Lit};
+    for (ShaderKind kind : kinds) {
+        ScreenCamera(colors::kBlack);
+        auto material =
+            kind == ShaderKind::Lit ? test::LitMaterial() : test::FlatMaterial(kind, 3000);
+        material->fog = false;
+        auto mesh = test::Quad({1, 1, 1, 1});
+        MeshRenderer& clipped = test::MakeRenderer({-0.28f, 0, 0}, mesh, material);
+        clipped.transform().SetLocalScale(Vec3(0.5f));
+        clipped.clipRect = Rect{-1, 0, 2, 1};
+        test::MakeRenderer({0.28f, 0, 0}, mesh, material).transform().SetLocalScale(Vec3(0.5f));
+        const test::Picture p = Draw();
+        const int k = static_cast<int>(kind);
+        EXPECT_GT(ScreenAt(p, -0.28f, 0.12f)[0], 100) << k << ": inside the rectangle";
+        EXPECT_EQ(ScreenAt(p, -0.28f, -0.12f), (std::array<int, 3>{0, 0, 0})) << k;
+        EXPECT_GT(ScreenAt(p, 0.28f, -0.12f)[0], 100) << k << ": the unclipped copy is whole";
+        test::ClearWorld();
+    }
+}
+
+TEST_F(RenderTest, ShadowShaderDrawsASoftRoundBlob) {
+    ScreenCamera(colors::kWhite);
+    auto material = test::FlatMaterial(ShaderKind::Shadow);
+    test::MakeRenderer({0, 0, 0}, test::Quad({0, 0, 0, 1}), material);
+    const test::Picture p = Draw();
+    // The quad spans a unit: its corners at half a unit from the centre on each axis.
+    const auto along = [&](float x, float y) { return ScreenAt(p, x * 0.5f, y * 0.5f)[0]; };
+    EXPECT_LT(along(0, 0), 20) << "dark at the centre";
+    EXPECT_GT(along(0.9f, 0.9f), 250) << "clear at the corners";
+    EXPECT_GT(along(-0.9f, -0.9f), 250);
+    EXPECT_GT(along(0.98f, 0), 245) << "clear at the rim";
+    // Soft and round: between the two at three quarters of the way out, the same on the axes
+    // as on the diagonals.
+    const int axis = along(0.75f, 0);
+    EXPECT_GT(axis, along(0.5f, 0) + 40);
+    EXPECT_LT(axis, along(0.9f, 0) - 40);
+    for (const auto& [x, y] :
+         {std::pair{0.0f, 0.75f}, {-0.75f, 0.0f}, {0.53f, 0.53f}, {-0.53f, 0.53f}}) {
+        EXPECT_NEAR(along(x, y), axis, 20) << x << ", " << y;
+    }
+}
+
 TEST_F(RenderTest, PoorQualityDrawsASmallerPictureStretchedToTheWindow) {
     GameCamera();
     test::MakeRenderer({0, 0.5f, 2}, test::Cube({0.8f, 0.05f, 0.05f, 0}), test::LitMaterial());
