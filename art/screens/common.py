@@ -2,11 +2,8 @@
 
     python3 -m screens.common RESOURCES      (from art/)
 """
-import os
-import sys
-
+from . import atlas
 from . import sprites as s
-from .atlas import write
 
 NAME = 'UI/Common'
 
@@ -17,8 +14,8 @@ def sheet():
         s.button('ButtonGreenPressed', 'green', pressed=True),
         s.button('ButtonPink', 'pink'),
         s.button('ButtonPinkPressed', 'pink', pressed=True),
-        s.round_button('ButtonPause', 'blue', s.pause_icon()),
-        s.round_button('ButtonRoundBlue', 'blue', ''),
+        s.button('ButtonPause', 'blue', 72, lip=6, icon=s.pause_icon(), shape='round'),
+        s.button('ButtonRoundBlue', 'blue', 72, lip=6, shape='round'),
         s.pause(),
         s.coin(),
         s.panel(),
@@ -26,10 +23,5 @@ def sheet():
     ]
 
 
-def main(resources):
-    base = os.path.join(resources, NAME)
-    write(sheet(), base + '.png', base + '.json')
-
-
 if __name__ == '__main__':
-    main(sys.argv[1])
+    atlas.main(NAME, sheet())

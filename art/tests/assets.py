@@ -46,3 +46,25 @@ def atlas(name):
     with open(resource(name, '.png'), 'rb') as f:
         width, height = struct.unpack('>II', f.read(24)[16:24])
     return frames, width, height
+
+
+def scene_nodes(doc):
+    """The nodes straight under the model's root, in order."""
+    return [doc['nodes'][i] for i in doc['scenes'][doc.get('scene', 0)]['nodes']]
+
+
+def points(doc, blob, mesh_index):
+    """A mesh's positions in game space."""
+    out = []
+    for primitive in doc['meshes'][mesh_index]['primitives']:
+        out += [(-x, y, z) for x, y, z in floats(doc, blob, primitive['attributes']['POSITION'])]
+    return out
+
+
+def clip_lengths(doc):
+    return {a['name']: max(doc['accessors'][s['input']]['max'][0] for s in a['samplers'])
+            for a in doc.get('animations', [])}
+
+
+def triangles(doc):
+    return sum(doc['accessors'][p['indices']]['count'] // 3 for m in doc['meshes'] for p in m['primitives'])

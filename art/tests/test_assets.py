@@ -9,16 +9,12 @@ import unittest
 
 from kit.paths import resource
 
-from .assets import atlas, bounds, floats, model, node
+from .assets import atlas, bounds, floats, model, node, triangles
 
 TILE = 'Env/SkateTiles/Tile_Grass_Hills'
 RIDER = 'Characters/Skate Characters/Surfer Dude'
 BOARD = 'Skateboards/GraffitiBoard'
 CLIPS = {'Ride', 'Character_Select', 'Jump', 'Duck'}
-
-
-def triangles(doc):
-    return sum(doc['accessors'][p['indices']]['count'] // 3 for m in doc['meshes'] for p in m['primitives'])
 
 
 class StreetTile(unittest.TestCase):

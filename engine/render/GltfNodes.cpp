@@ -140,9 +140,19 @@ bool LinkChildren(const tinygltf::Model& model, ModelData& data, std::string& er
     return true;
 }
 
+// The scene's own extras (its tag and layer) belong to the template's root object.
+void ReadSceneExtras(const tinygltf::Scene& scene, ModelData& data) {
+    ModelNode root;
+    root.name = "(the scene)";
+    ReadExtras(scene.extras, root, data.name);
+    data.rootLayer = root.layer;
+    data.rootTag = root.tag;
+}
+
 bool FindRoots(const tinygltf::Model& model, ModelData& data, std::string& error) {
     const int scene = model.defaultScene >= 0 ? model.defaultScene : 0;
     if (InRange(scene, model.scenes.size())) {
+        ReadSceneExtras(model.scenes[static_cast<size_t>(scene)], data);
         for (int root : model.scenes[static_cast<size_t>(scene)].nodes) {
             if (!InRange(root, data.nodes.size()) ||
                 data.nodes[static_cast<size_t>(root)].parent >= 0) {

@@ -26,6 +26,8 @@ SceneObject& Holder() {
 
 SceneObject& ModelBuilder::Build() {
     SceneObject& root = World::Get().Create(data_.name, &Holder().transform());
+    root.SetLayer(data_.rootLayer);
+    root.SetTag(data_.rootTag);
     objects_.assign(data_.nodes.size(), nullptr);
     for (int index : data_.roots) {
         MakeNode(index, root.transform());

@@ -60,6 +60,9 @@ struct ModelData {
     std::string name;
     std::vector<ModelNode> nodes;
     std::vector<int> roots; // the scene's top nodes
+    // From the scene's extras: the template root's layer and tag.
+    int rootLayer = 0;
+    std::string rootTag;
     std::vector<ModelMesh> meshes;
     std::vector<ModelSkin> skins;
     std::vector<AnimationClip> clips;

@@ -115,8 +115,12 @@ TEST_F(ModelTest, ExtrasGiveLayersTagsCollidersAndLooks) {
         {{"name", "Ramp"}, {"mesh", mesh}, {"extras", {{"collider", "mesh"}, {"layer", 17}}}});
     w.AddNode({{"name", "Rider"}, {"mesh", mesh}, {"extras", {{"outline", true}, {"rim", 0.7}}}});
     w.AddNode({{"name", "Odd"}, {"extras", {{"layer", 99}, {"tag", 5}}}});
+    w.json["scenes"][0]["extras"] = {{"tag", "Pipe"}, {"layer", 15}};
     SceneObject* root = Build(w);
     ASSERT_NE(root, nullptr);
+    // The scene's own extras go to the root, as a pipe's tag sits on its box's parent.
+    EXPECT_EQ(root->Tag(), "Pipe");
+    EXPECT_EQ(root->Layer(), 15);
     SceneObject& rail = Child(*root, "Rail");
     EXPECT_EQ(rail.Layer(), 18);
     EXPECT_EQ(rail.Tag(), "Grind");

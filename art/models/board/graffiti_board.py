@@ -12,7 +12,7 @@ from kit.outline import bolt, star
 from kit.palette import gloss
 from kit.rig import Joint, key_clips, make_armature
 
-from models.rider.poses import CLIPS
+from models.rider.clips import CLIPS
 from models.rider.skeleton import DECK_TOP
 
 STATIONS = [-0.45, -0.435, -0.392, -0.315, -0.24, 0.0, 0.24, 0.315, 0.392, 0.435, 0.45]     # along the deck

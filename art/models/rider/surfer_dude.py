@@ -11,7 +11,7 @@ from kit.rig import key_clips, make_armature
 
 from .body import body
 from .head import head
-from .poses import CLIPS
+from .clips import CLIPS
 from .skeleton import joints
 
 RIM = 0.6
