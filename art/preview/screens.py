@@ -25,6 +25,7 @@ INK = '#2A1B52'
 DESIGN_PPU = 480
 OUTLINE_EM, SHADOW_EM = 0.11, 0.08      # the screens' type
 COLUMNS = 4
+SEAM = 0.6
 
 
 class Atlas:
@@ -72,10 +73,12 @@ class Canvas:
         rows = [(0, top, top / s), (top, frame['h'] - top - bottom, h - (top + bottom) / s),
                 (frame['h'] - bottom, bottom, bottom / s)]
         out, dy = '', y
-        for sy, sh, dh in rows:
+        for row, (sy, sh, dh) in enumerate(rows):
             dx = x
-            for sx, sw, dw in cols:
-                out += self._patch(atlas, frame, (sx, sy, sw, sh), (dx, dy, dw, dh))
+            for col, (sx, sw, dw) in enumerate(cols):
+                # neighbours overlap by a hair, or the preview's antialiasing shows seams the game has not
+                grow_w, grow_h = (SEAM if col < 2 else 0), (SEAM if row < 2 else 0)
+                out += self._patch(atlas, frame, (sx, sy, sw, sh), (dx, dy, dw + grow_w, dh + grow_h))
                 dx += dw
             dy += dh
         return out
@@ -341,7 +344,7 @@ def death(c):
     c.put('Popups/PaintSplatTop', W / 2, 85, W, 170)
     c.put('Popups/PaintSplatBottom', W / 2, H - 85, W, 170)
     totals(c, 40)
-    c.put('Results/Stage', 120, 300)
+    c.put('Results/Stage', 110, 330, 200, 70)
     c.put('Results/TallyPanel', 340, 200, 300, 230)
     c.put('Results/BestBanner', 340, 92, 280, 66)
     c.label('BEST 264,910', 340, 86, 24)
@@ -352,12 +355,11 @@ def death(c):
         c.put(icon if '/' in icon else f'Results/{icon}', 236, y, scale=0.75)
         c.label(value, 460, y, 26, anchor='end')
     mission_rows(c, 420)
-    c.put('Results/ButtonVideo', 150, 700, 220, 80)
-    c.put('Results/IconCoinStack', 84, 694, scale=0.8)
-    c.label('+1000', 172, 694, 26)
-    c.put('Results/ButtonVideo', 390, 700, 220, 80)
-    c.put('Results/IconGem', 324, 694, scale=0.8)
-    c.label('+1', 412, 694, 26)
+    for x, icon, words in ((150, 'IconCoinStack', '+1000'), (390, 'IconGem', '+1')):
+        c.put('Results/ButtonVideo', x, 700, 220, 80)
+        c.put(f'Results/{icon}', x - 66, 694, scale=0.8)
+        c.label(words, x + 10, 694, 26)
+        c.put('Results/IconVideo', x + 78, 694, scale=0.7)
     c.put('Results/ButtonHome', 80, 850)
     c.put('Results/ButtonPlay', W / 2, 850, 260, 100)
     c.put('Results/IconPlay', 196, 846)

@@ -24,7 +24,7 @@ def banner(name='AdBanner', width=240, height=84):
     badge = rect(10, 10, height - 20, height - 20, 12, 'url(#sky)', f'stroke="{INK}" stroke-width="5" paint-order="stroke"')
     go = group(s.button('', 'green', 56, 56, radius=14, lip=5, icon=group(i.play(), 0, 0, 0.6)).body,
                width - 64, height / 2 - 28)
-    art = badge + group(i.skateboard(), height / 2, height / 2, 1.0)
+    art = badge + group(i.skateboard(1.1), height / 2, height / 2)
     gloss = rect(8, 6, width - 16, height * 0.3, 10, '#fff', 'opacity=".15"')
     return s.Sprite(name, width, height, defs + strip + gloss + art + go, (height + 8, 20, 72, 20))
 
@@ -38,7 +38,7 @@ def interstitial(name='AdInterstitial'):
     inside = (rect(0, 0, w, h, 0, f'url(#{name}sky)')
               + rays(w / 2, h * 0.38, 16, 700, 0.08, '#FFFFFF', 0.18)
               + circle(w / 2, h * 0.38, 120, '#FFF3B0', 0, 'opacity=".55" filter="url(#haze)"')
-              + group(i.skateboard(), w / 2, h * 0.4, 6.2)
+              + group(i.skateboard(5.6), w / 2, h * 0.4)
               + ''.join(group(i.spark(k), x, y) for x, y, k in ((70, 90, 1.6), (350, 140, 1.2), (330, 330, 0.9), (80, 300, 1.0)))
               + rect(0, h * 0.64, w, h * 0.36, 0, INK, 'opacity=".72"'))
     card = ('<g filter="url(#lift)">' + rect(8 - OUTLINE, 8 - OUTLINE, w - 16 + 2 * OUTLINE, h - 16 + 2 * OUTLINE, 33, INK) + '</g>'

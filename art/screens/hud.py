@@ -8,12 +8,12 @@ from . import atlas
 from . import icons as i
 from . import sprites as s
 from .scenery import burst
-from .svg import INK, OUTLINE, circle, group
+from .svg import OUTLINE, circle, group
 
 NAME = 'UI/Hud'
 WIDTH = 2048
 SLOT = 84                 # a power-up slot across, shadow included
-HINT = 104                # a tutorial hint across
+HINT = 150                # a tutorial hint across
 POWERUPS = {'IconMagnet': i.magnet, 'IconMultiplier': i.multiplier,
             'IconDoubleJump': i.double_jump, 'IconHelmet': i.helmet}
 ARROWS = {'Up': 0, 'Right': 90, 'Down': 180, 'Left': 270}
@@ -63,7 +63,7 @@ def sheet():
         s.panel('HintPanel', 96, 22, face='url(#indigo)', rim='#7A64D0'),
         s.panel('NotificationPanel', 112, 24),
         s.icon('IconNotice', i.check(), 48),
-        burst('CountdownBurst', 300, 14, '#FFFFFF'),
+        burst('CountdownBurst', 320, 14, '#FFD84A', '#FF9A3C'),
     ]
 
 

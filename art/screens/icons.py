@@ -313,7 +313,11 @@ def trophy():
                       (rounded(-13, 13, 26, 8, 2.5), GOLD_DARK),
                       ('M-16-15H-23V-10C-23-1-17 2-12 2L-12-3C-16-3-18-6-18-10V-10H-16Z', GOLD),
                       ('M16-15H23V-10C23-1 17 2 12 2L12-3C16-3 18-6 18-10V-10H16Z', GOLD)], 3)
-    return cup + path(polygon(star_points(7, 3, 0, -8)), WHITE, 0) + rect(-9, 15, 18, 3, 1.5, GOLD, 'opacity=".8"')
+    shade = path('M6-20H16V-6A16 16 0 0 1 4 9.5C9 4 8-8 6-20Z', GOLD_DARK, 0, 'opacity=".45"')
+    rim = rect(-16, -20, 32, 4, 2, '#FFE98A')
+    gleam = rect(-12, -15, 4, 14, 2, WHITE, 'opacity=".7"')
+    return (cup + shade + rim + gleam + path(polygon(star_points(7, 3, 0, -8)), WHITE, 0)
+            + rect(-9, 15, 18, 3, 1.5, GOLD, 'opacity=".8"'))
 
 
 def flag():
@@ -387,10 +391,17 @@ def spark(scale=1.0, fill=WHITE):
     return group(f'<path d="M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10" fill="{fill}"/>', 0, 0, scale)
 
 
-def skateboard():
-    """A board seen from the side, kicked up: the adverts' picture."""
-    deck = path('M-24-2C-26-6-24-9-20-8L20-8C24-9 26-6 24-2C22 1 19 2 16 2H-16C-19 2-22 1-24-2Z', PINK, 3)
-    stripe = rect(-15, -6, 30, 3, 1.5, TEAL)
-    trucks = ''.join(rect(x - 4, 2, 8, 4, 1, '#8A84B8', f'stroke="{INK}" stroke-width="4" paint-order="stroke"') for x in (-12, 12))
-    wheels = ''.join(circle(x, 9, 4.5, '#A6F23C', 2.5) for x in (-15, -9, 9, 15))
-    return group(trucks + wheels + deck + stripe, 0, 0, 1, -12)
+def skateboard(k=1.0):
+    """A board seen from the side, kicked up: the adverts' picture. `k` scales the board, not its outline."""
+    def p(*xy):
+        return ' '.join(f'{v * k:.2f}' for v in xy)
+    deck = (f'M{p(-24, -2)}C{p(-26, -6, -25, -10, -21, -9)}L{p(-16, -6)}L{p(16, -6)}L{p(21, -9)}'
+            f'C{p(25, -10, 26, -6, 24, -2)}C{p(22, 1, 19, 2, 16, 2)}H{p(-16)}C{p(-19, 2, -22, 1, -24, -2)}Z')
+    grip = f'M{p(-22, -5)}L{p(-16, -4)}H{p(16)}L{p(22, -5)}'
+    stripe = rect(-14 * k, -1.2 * k, 28 * k, 2.2 * k, 1.1 * k, TEAL)
+    trucks = ''.join(path(f'M{p(x - 5, 2)}H{p(x + 5)}L{p(x + 3, 6)}H{p(x - 3)}Z', '#C9CEDF', 2.5) for x in (-12, 12))
+    wheels = ''.join(circle(x * k, 8 * k, 4.6 * k, '#A6F23C', 2.5) + circle(x * k, 8 * k, 1.8 * k, '#4E8A1A')
+                     + circle((x - 1.4) * k, 6.6 * k, 1.2 * k, '#FFFFFF', 0, 'opacity=".7"') for x in (-13, 13))
+    top = (f'<path d="{grip}" fill="none" stroke="{INK}" stroke-width="{2.4 * k:.2f}" stroke-linecap="round" opacity=".85"/>')
+    return group(trucks + wheels + path(deck, PINK, 3) + stripe + top
+                 + ellipse(-8 * k, -3 * k, 6 * k, 1 * k, WHITE, 'opacity=".45"'), 0, 0, 1, -12)

@@ -8,7 +8,7 @@ from math import cos, pi, sin
 from . import atlas
 from . import icons as i
 from . import sprites as s
-from .svg import INK, OUTLINE, circle, group, path, polygon, text
+from .svg import OUTLINE, circle, group, path, polygon, text
 
 NAME = 'UI/Missions'
 WIDTH = 2048

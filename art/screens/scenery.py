@@ -11,6 +11,7 @@ from .svg import INK, circle, ellipse, group, path, polygon, rect
 
 SCREEN_W, SCREEN_H = 540, 960
 HORIZON = 600                    # where the loading street meets the sky
+FACADES = ('#FF8A73', '#FFD36B', '#6FDDB8', '#B79AF2', '#FF9DBB', '#7FC8F8')
 BUNTING = ('#FF3D7A', '#FFC61A', '#12BFB8', '#7A52E0', '#FF7A14', '#1F6BFF')
 
 
@@ -43,24 +44,44 @@ def _cloud(x, y, s):
     return under + over + rect(x - 46 * s, y + 6 * s, 92 * s, 22 * s, 11 * s, '#FFFFFF')
 
 
-def _skyline(seed, base, low, high, fill, windows):
-    """A row of houses with gabled or flat roofs standing on `base`."""
+def _skyline(seed, base, low, high, fills, windows, awnings=False):
+    """A row of houses with gabled or flat roofs standing on `base`, coloured in turn from `fills`."""
     rng = random.Random(seed)
-    out, x = '', -10
+    out, x, n = '', -10, 0
     while x < SCREEN_W + 10:
         w, h = rng.randint(44, 78), rng.randint(low, high)
-        top = base - h
+        top, fill = base - h, fills[n % len(fills)]
         if rng.random() < 0.45:
             out += path(polygon([(x, top), (x + w / 2, top - w * 0.4), (x + w, top), (x + w, base), (x, base)]), fill, 0)
         else:
             out += rect(x, top, w, h + 2, 3, fill) + rect(x - 3, top - 6, w + 6, 8, 3, fill)
         if windows:
-            for wy in range(int(top) + 14, int(base) - 16, 22):
+            for wy in range(int(top) + 14, int(base) - 30, 22):
                 for wx in range(x + 9, x + w - 14, 16):
-                    if rng.random() < 0.7:
-                        out += rect(wx, wy, 8, 11, 2, windows, 'opacity=".8"')
-        x += w + rng.randint(-4, 6)
+                    if rng.random() < 0.75:
+                        out += rect(wx, wy, 8, 11, 2, windows, 'opacity=".85"')
+        if awnings:
+            out += _awning(x + 4, base - 26, w - 8, BUNTING[n % len(BUNTING)])
+        x += w + rng.randint(-2, 6)
+        n += 1
     return out
+
+
+def _awning(x, y, w, colour):
+    """A striped shop awning with a scalloped edge."""
+    stripes = ''.join(rect(x + k, y, min(8, x + w - (x + k)), 12, 0, '#FFFFFF' if (k // 8) % 2 else colour)
+                      for k in range(0, int(w), 8))
+    scallops = ''.join(circle(x + k + 4, y + 12, 4, '#FFFFFF' if (k // 8) % 2 else colour) for k in range(0, int(w) - 4, 8))
+    return stripes + scallops
+
+
+def _tree(x, y, s):
+    """A blossom tree on the pavement."""
+    crown = [(-16, -6, 18), (12, -10, 17), (0, -24, 18), (-4, 2, 16), (16, 6, 13)]
+    return (rect(x - 4 * s, y - 20 * s, 8 * s, 46 * s, 3 * s, '#B9744A')
+            + ''.join(circle(x + cx * s, y - 30 * s + cy * s + 4 * s, r * s, '#E9789E') for cx, cy, r in crown)
+            + ''.join(circle(x + cx * s, y - 30 * s + cy * s, r * s, '#FF9DBB') for cx, cy, r in crown)
+            + circle(x - 6 * s, y - 52 * s, 6 * s, '#FFD0E0'))
 
 
 def _bunting(y0, sag):
@@ -88,7 +109,11 @@ def _street():
         y0, y1 = HORIZON + t0 * (SCREEN_H - HORIZON), HORIZON + t1 * (SCREEN_H - HORIZON)
         w0, w1 = 1 + 9 * t0, 1 + 9 * t1
         dashes += path(polygon([(vanish - w0, y0), (vanish + w0, y0), (vanish + w1, y1), (vanish - w1, y1)]), '#FFFFFF', 0)
-    return pavements + path(road, '#666A9C', 0) + kerbs + dashes
+    joints = ''.join(f'<path d="M{vanish + s * 60} {HORIZON}L{vanish + s * 700} {SCREEN_H}" stroke="#E4BE9C" stroke-width="2"/>'
+                     for s in (-1, 1))
+    joints += ''.join(f'<path d="M0 {y:.1f}H{SCREEN_W}" stroke="#E4BE9C" stroke-width="2"/>'
+                      for y in [HORIZON + (SCREEN_H - HORIZON) * ((k / 6) ** 1.8) for k in range(1, 6)])
+    return pavements + joints + path(road, '#666A9C', 0) + kerbs + dashes
 
 
 def loading_backdrop(name='LoadingBackdrop'):
@@ -100,9 +125,10 @@ def loading_backdrop(name='LoadingBackdrop'):
             + rays(SCREEN_W / 2, 300, 18, 900, 0.07, '#FFFFFF', 0.14)
             + ellipse(SCREEN_W / 2, 300, 300, 260, 'url(#loadglow)')
             + clouds
-            + _skyline(3, HORIZON - 40, 90, 190, '#C7B3F7', '')
-            + _skyline(7, HORIZON + 4, 70, 150, '#9B7BEA', '#FFE7A0')
+            + _skyline(3, HORIZON - 40, 90, 190, ['#C7B3F7', '#D2C2FA'], '')
+            + _skyline(7, HORIZON + 4, 70, 150, FACADES, '#FFF6E0', awnings=True)
             + _street() + _bunting(560, 60)
+            + _tree(40, 700, 1.5) + _tree(500, 720, 1.6) + _tree(96, 636, 0.9) + _tree(446, 640, 0.9)
             + rect(0, 700, SCREEN_W, 260, 0, 'url(#loadfade)')
             + group(spark(1.4), 96, 250) + group(spark(1.0), 450, 210) + group(spark(0.8), 404, 520))
     return Sprite(name, SCREEN_W, SCREEN_H, body)
@@ -114,11 +140,11 @@ def shadow(name='ShadowBackground', width=64, height=114):
     return Sprite(name, width, height, defs + rect(0, 0, width, height, 0, 'url(#dim)'))
 
 
-def burst(name='Burst', size=400, count=16, colour='#FFF3B0'):
+def burst(name='Burst', size=400, count=16, colour='#FFF3B0', core='#FFFFFF'):
     """A ring of light rays fading out from the centre; the screens turn it slowly."""
     c = size / 2
     key = f'{name}fade'
-    defs = ('<defs>' + _radial(key, [(0, '#FFFFFF', 1), (0.35, colour, 0.8), (1, colour, 0)]) + '</defs>'
+    defs = ('<defs>' + _radial(key, [(0, core, 1), (0.35, colour, 0.8), (1, colour, 0)]) + '</defs>'
             + f'<mask id="{key}mask"><circle cx="{c}" cy="{c}" r="{c}" fill="url(#{key})"/></mask>')
     rays_body = f'<g mask="url(#{key}mask)">' + rays(c, c, count, c, pi / count * 0.55, colour, 1) + '</g>'
     return Sprite(name, size, size, defs + rays_body + circle(c, c, c * 0.42, f'url(#{key})'))
@@ -144,14 +170,16 @@ def _splat_edge(seed, width, depth, drips):
     return d + drops
 
 
-def paint_splat(name, seed, flip, width=SCREEN_W, height=170, colour='#7A52E0'):
-    """Half of the paint splat behind the menus: a band of paint from the top (or bottom) edge."""
+def paint_splat(name, seed, flip, width=SCREEN_W, height=170, colour='#7A52E0', accent='#FF3D7A'):
+    """Half of the paint splat behind the menus: a band of paint from the top (or bottom) edge, over a
+    splash of a second colour that shows at its rim."""
     rng = random.Random(seed + 100)
     edge = _splat_edge(seed, width, height * 0.62, 7)
+    under = _splat_edge(seed + 2, width, height * 0.72, 5)
     dots = ''.join(circle(rng.uniform(10, width - 10), rng.uniform(height * 0.78, height - 8), rng.uniform(2.5, 7), colour)
                    for _ in range(16))
     light = path(_splat_edge(seed + 1, width, height * 0.3, 0), '#FFFFFF', 0, 'opacity=".12"')
-    art = path(edge, colour, 0) + light + dots
+    art = path(under, accent, 0) + path(edge, colour, 0) + light + dots
     if flip:
         art = f'<g transform="translate(0 {height}) scale(1 -1)">{art}</g>'
     return Sprite(name, width, height, art)

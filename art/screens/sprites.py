@@ -5,7 +5,7 @@ A sprite knows its size and, if it is sliced, the border that must not stretch (
 import math
 from dataclasses import dataclass
 
-from .svg import COLOURS, INK, OUTLINE, circle, ellipse, group, path, rect
+from .svg import COLOURS, INK, OUTLINE, circle, ellipse, group, path, polygon, rect
 
 SHADOW_PAD = 8         # room round a shape for its blurred shadow
 BOLT = 'M-1.2-10L-5.8 1.6H-1L-3 10 6-2.6H1.2L4.4-10Z'
@@ -192,22 +192,23 @@ def ring(name, colour, size, thickness, track=False):
     return Sprite(name, size, size, body)
 
 
-def ribbon(name, colour, width=300, height=76, tail=34):
-    """A title banner with folded tails; sliced, so only its middle stretches."""
-    top, bottom, dark = COLOURS[colour]
-    band = height - 22
-    y0 = 10
-    fold = 12
+def ribbon(name, colour, width=300, height=76, tail=34, radius=12, lip=6):
+    """A title banner: a button-like band over two notched tails; sliced, so only its middle stretches."""
+    dark = COLOURS[colour][2]
+    band_x, band_y, band_w, band_h = tail, 6, width - 2 * tail, height - 24
+    fold, drop = 12, 12
     tails = ''
     for side in (1, -1):
-        x = 0 if side == 1 else width
-        inner = x + side * (tail + fold)
-        d = (f'M{x} {y0 + 12}H{inner}V{y0 + 12 + band}H{x}L{x + side * tail * 0.55} {y0 + 12 + band / 2}Z')
-        tails += path(d, dark) + path(f'M{inner - side * fold} {y0 + band}L{inner} {y0 + 12 + band}V{y0 + band}Z', INK, 1)
-    face = f'M{tail} {y0}H{width - tail}V{y0 + band}H{tail}Z'
-    body = ('<g filter="url(#shadow)">' + tails + path(face, f'url(#{colour})') + '</g>'
-            + rect(tail + 6, y0 + 5, width - 2 * tail - 12, band * 0.3, band * 0.15, '#fff', 'opacity=".3"'))
-    side = tail + fold + 6
+        outer = 0 if side == 1 else width
+        inner = band_x + side * fold if side == 1 else width - band_x - fold
+        top, bottom = band_y + drop, band_y + drop + band_h - lip
+        notch = outer + side * tail * 0.5
+        tails += path(polygon([(outer, top), (inner, top), (inner, bottom), (outer, bottom), (notch, (top + bottom) / 2)]), dark)
+        corner = band_x if side == 1 else width - band_x
+        tails += path(polygon([(corner, bottom - drop), (inner, bottom), (corner, bottom)]), INK, 1)
+    face = _rect_face(colour, band_w + 2 * SHADOW_PAD, band_h + 2 * SHADOW_PAD, radius, lip, 0, '')
+    body = '<g filter="url(#shadow)">' + tails + '</g>' + group(face, band_x - SHADOW_PAD, band_y - SHADOW_PAD)
+    side = band_x + fold + radius + SLICE_SLACK
     return Sprite(name, width, height, body, (side, height / 2 - 4, side, height / 2 - 4))
 
 
