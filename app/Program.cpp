@@ -23,6 +23,7 @@ engine::ApplicationOptions Options(const AppSettings& settings) {
     options.window.width = settings.width;
     options.window.height = settings.height;
     options.window.fullscreen = settings.fullscreen;
+    options.window.widestAspect = Program::kWidestAspect;
     return options;
 }
 
@@ -38,10 +39,10 @@ bool Program::OpenDataFolder(const std::filesystem::path& folder, std::string& e
     return true;
 }
 
-void Program::StartScenes() {
+void Program::StartScenes(std::string_view first) {
     DesktopServices::Start(engine::DataFolder::Main());
     GameScenes::Register();
-    engine::Scenes::Load(GameScenes::First());
+    engine::Scenes::Load(first.empty() ? std::string_view(GameScenes::First()) : first);
     engine::Scenes::ApplyPending();
 }
 

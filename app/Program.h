@@ -5,17 +5,22 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace curbstorm {
 
 class Program {
 public:
+    // The game holds portrait shapes up to 3:4; a wider window shows it centred between bars.
+    static constexpr float kWidestAspect = 3.0f / 4.0f;
+
     static int Run(const AppSettings& settings);
     // Takes the folder for progress and its store; false, with the reason, when another game
     // holds it or it cannot be made.
     static bool OpenDataFolder(const std::filesystem::path& folder, std::string& error);
-    // Registers the scenes and builds the first, as the program does once its window is open.
-    static void StartScenes();
+    // Registers the scenes and builds the first (or the one named), as the program does once its
+    // window is open.
+    static void StartScenes(std::string_view first = {});
     // Hands what the services still hold to their stand-ins before the program ends.
     static void StopServices();
     // One line on standard error, after the program's name.

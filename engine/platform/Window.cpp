@@ -13,6 +13,7 @@ namespace engine {
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    float widestAspect = 0;
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -123,6 +124,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    impl->widestAspect = options.widestAspect;
     if (UnaskedOffscreen()) {
         error = "cannot open a window: no display could be opened";
         return nullptr;
@@ -158,7 +160,7 @@ void Window::RefreshScreen() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(impl_->window, &width, &height);
-    Screen::SetSize(width, height);
+    Screen::FitWindow(width, height, impl_->widestAspect);
     float dpi = 0;
     const int display = SDL_GetWindowDisplayIndex(impl_->window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
@@ -173,15 +175,17 @@ Vec2 Window::ToPixels(float x, float y) const {
     if (width <= 0 || height <= 0) {
         return Vec2(x, static_cast<float>(Screen::Height() - 1) - y);
     }
-    const float scaleX = static_cast<float>(Screen::Width()) / static_cast<float>(width);
-    const float scaleY = static_cast<float>(Screen::Height()) / static_cast<float>(height);
-    return Vec2(x * scaleX, static_cast<float>(Screen::Height() - 1) - y * scaleY);
+    // Window points to drawable pixels, then into the game's area.
+    const float scaleX = static_cast<float>(Screen::WindowWidth()) / static_cast<float>(width);
+    const float scaleY = static_cast<float>(Screen::WindowHeight()) / static_cast<float>(height);
+    const Vec2 inWindow(x * scaleX, static_cast<float>(Screen::WindowHeight() - 1) - y * scaleY);
+    return inWindow - Screen::Offset();
 }
 
 Vec2 Window::FractionToPixels(float x, float y) const {
-    const auto width = static_cast<float>(Screen::Width());
-    const auto height = static_cast<float>(Screen::Height());
-    return Vec2(x * width, height - 1 - y * height);
+    const auto width = static_cast<float>(Screen::WindowWidth());
+    const auto height = static_cast<float>(Screen::WindowHeight());
+    return Vec2(x * width, height - 1 - y * height) - Screen::Offset();
 }
 
 uint32_t Window::Id() const {

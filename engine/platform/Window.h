@@ -21,6 +21,9 @@ struct WindowOptions {
     bool fullscreen = false;
     // Waits for the display's refresh at each swap.
     bool vsync = true;
+    // The widest shape (width / height) the game fills; a wider window shows it centred between
+    // bars. 0 fills any window.
+    float widestAspect = 0;
 };
 
 class Window {

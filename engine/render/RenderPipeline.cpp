@@ -20,13 +20,28 @@ struct PixelBox {
     GLsizei w, h;
 };
 
-PixelBox PixelsOf(const Camera& camera, float scale) {
+// The camera's pixels in what it draws into: the offscreen picture at `scale`, or the window,
+// where the game's area may stand between bars.
+PixelBox PixelsOf(const Camera& camera, float scale, bool inWindow) {
     const Rect r = camera.PixelRect();
-    const auto x0 = static_cast<GLint>(std::lround(r.x * scale));
-    const auto y0 = static_cast<GLint>(std::lround(r.y * scale));
-    const auto x1 = static_cast<GLint>(std::lround((r.x + r.width) * scale));
-    const auto y1 = static_cast<GLint>(std::lround((r.y + r.height) * scale));
+    const Vec2 origin = inWindow ? Screen::Offset() : Vec2(0);
+    const auto x0 = static_cast<GLint>(std::lround(r.x * scale + origin.x));
+    const auto y0 = static_cast<GLint>(std::lround(r.y * scale + origin.y));
+    const auto x1 = static_cast<GLint>(std::lround((r.x + r.width) * scale + origin.x));
+    const auto y1 = static_cast<GLint>(std::lround((r.y + r.height) * scale + origin.y));
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+// The bars beside a portrait game in a wide window.
+void ClearBars() {
+    if (Screen::WindowWidth() == Screen::Width() && Screen::WindowHeight() == Screen::Height()) {
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, Screen::WindowWidth(), Screen::WindowHeight());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 std::vector<Camera*> CamerasInOrder() {
@@ -113,6 +128,7 @@ void RenderPipeline::QualityChanged(bool applyNow) {
 
 void RenderPipeline::Draw() {
     stats_ = {};
+    ClearBars();
     bool pending = false;
     const Camera* sunlit = ShadowedCamera();
     for (Camera* camera : CamerasInOrder()) {
@@ -128,7 +144,7 @@ void RenderPipeline::Draw() {
         } else {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
-        DrawCamera(*camera, offscreen ? target_.Scale() : 1.0f, shadowed);
+        DrawCamera(*camera, offscreen ? target_.Scale() : 1.0f, !offscreen, shadowed);
         pending = pending || offscreen;
     }
     if (pending) {
@@ -156,8 +172,8 @@ void RenderPipeline::Clear(const Camera& camera) {
     }
 }
 
-void RenderPipeline::DrawCamera(Camera& camera, float scale, bool shadowed) {
-    const PixelBox box = PixelsOf(camera, scale);
+void RenderPipeline::DrawCamera(Camera& camera, float scale, bool inWindow, bool shadowed) {
+    const PixelBox box = PixelsOf(camera, scale, inWindow);
     if (box.w <= 0 || box.h <= 0) {
         return;
     }
@@ -208,7 +224,7 @@ void RenderPipeline::DrawLines() {
         m.indices.insert(m.indices.end(), {at, at + 1});
     }
     m.RecalculateBounds();
-    const PixelBox box = PixelsOf(*camera, 1.0f);
+    const PixelBox box = PixelsOf(*camera, 1.0f, true);
     glViewport(box.x, box.y, box.w, box.h);
     const CameraView view = CameraView::Of(*camera);
     const FrameBlock block = FrameBlock::Of(view, RenderSettings::Current());

@@ -26,7 +26,7 @@ public:
     const RenderStats& Stats() const { return stats_; }
 
 private:
-    void DrawCamera(Camera& camera, float scale, bool shadowed);
+    void DrawCamera(Camera& camera, float scale, bool inWindow, bool shadowed);
     void Clear(const Camera& camera);
     void DrawLines();
     bool UseTarget(const Camera& camera);

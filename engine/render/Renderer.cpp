@@ -86,7 +86,9 @@ std::vector<uint8_t> Renderer::ReadPixels() {
     std::vector<uint8_t> bottomUp(row * static_cast<size_t>(h));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // The game's area only, without the bars of a wide window.
+    glReadPixels(static_cast<GLint>(Screen::Offset().x), static_cast<GLint>(Screen::Offset().y), w,
+                 h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < h; ++y) {
         std::memcpy(&topDown[static_cast<size_t>(y) * row],

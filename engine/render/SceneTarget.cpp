@@ -2,6 +2,7 @@
 
 #include "engine/render/GpuContext.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Screen.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
@@ -99,8 +100,11 @@ void SceneTarget::Present() const {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
-                      width_ == windowWidth_ ? GL_NEAREST : GL_LINEAR);
+    // Into the game's area of the window, which may stand between bars.
+    const auto x = static_cast<GLint>(Screen::Offset().x);
+    const auto y = static_cast<GLint>(Screen::Offset().y);
+    glBlitFramebuffer(0, 0, width_, height_, x, y, x + windowWidth_, y + windowHeight_,
+                      GL_COLOR_BUFFER_BIT, width_ == windowWidth_ ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

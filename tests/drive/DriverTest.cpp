@@ -16,7 +16,9 @@ class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        driver_ = Driver::Boot(DriveOptions{}, error);
+        DriveOptions options;
+        options.scene = "Test";
+        driver_ = Driver::Boot(options, error);
         ASSERT_TRUE(driver_) << error;
     }
 

@@ -49,6 +49,8 @@ std::string Apply(DriveOptions& o, std::string_view flag, std::string_view value
         if (!o.clock) {
             return fmt::format("--clock wants a time such as 2027-03-01T12:00:00, not '{}'", value);
         }
+    } else if (flag == "--scene") {
+        o.scene = std::string(value);
     } else if (flag == "--coins" || flag == "--gems") {
         const auto amount = ParseWhole<int>(value);
         if (!amount || *amount < 0) {
@@ -82,7 +84,8 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
 
 std::string DriveOptions::Usage() {
     return "usage: curbstorm-drive [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
-           "                       [--clock 2027-03-01T12:00:00] [--coins N] [--gems N] < script\n"
+           "                       [--clock 2027-03-01T12:00:00] [--coins N] [--gems N]\n"
+           "                       [--scene NAME] < script\n"
            "Plays the game without a window, one command a line from standard input:\n"
            "  wait SECONDS | until NAME [SECONDS] | press NAME | swipe left|right|up|down\n"
            "  tap | doubletap | tilt X | key NAME | suspend | resume | state | shot FILE.png\n";

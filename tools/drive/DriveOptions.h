@@ -22,6 +22,7 @@ struct DriveOptions {
     std::optional<engine::Clock::TimePoint> clock;
     std::optional<int> coins;
     std::optional<int> gems;
+    std::string scene; // empty: the game's first scene
 
     // The options, or one line that says what is wrong.
     static std::variant<DriveOptions, std::string> Parse(std::span<const char* const> args);

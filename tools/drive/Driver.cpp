@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiControls.h"
 #include "tools/drive/KeyNames.h"
@@ -81,7 +82,8 @@ bool Driver::Start(std::string& error) {
     }
     DriveProbe::SetWallets(options_.coins, options_.gems);
     engine::ApplicationOptions app;
-    app.window = {"Curbstorm", options_.width, options_.height, false, false};
+    app.window = {"Curbstorm", options_.width, options_.height,
+                  false,       false,          Program::kWidestAspect};
     app.fixedFrameRate = options_.fps;
     app.drawEveryFrame = false;
     app_ = engine::Application::Create(app, error);
@@ -89,7 +91,11 @@ bool Driver::Start(std::string& error) {
         return false;
     }
     app_->SetInputHook([this] { gestures_.Feed(); });
-    Program::StartScenes();
+    Program::StartScenes(options_.scene);
+    if (!options_.scene.empty() && engine::Scenes::ActiveName() != options_.scene) {
+        error = fmt::format("--scene: there is no scene named '{}'", options_.scene);
+        return false;
+    }
     return true;
 }
 
