@@ -1,15 +1,17 @@
 #include "app/GameScenes.h"
 
+#include "app/MainScene.h"
 #include "app/TestScene.h"
 #include "engine/scene/Scenes.h"
 
 namespace curbstorm {
 
 const char* GameScenes::First() {
-    return TestScene::kName;
+    return MainScene::kName;
 }
 
 void GameScenes::Register() {
+    engine::Scenes::Register({MainScene::kName, nullptr, MainScene::Build});
     engine::Scenes::Register({TestScene::kName, nullptr, TestScene::Build});
 }
 

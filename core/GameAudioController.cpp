@@ -1,8 +1,10 @@
 #include "core/GameAudioController.h"
 
 #include "core/AudioManager.h"
+#include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "engine/scene/Random.h"
+#include "run/stCell.h"
 
 namespace {
 
@@ -15,6 +17,15 @@ constexpr auto kDeathRocket = static_cast<PlayerState>(6);
 constexpr auto kGrinding = static_cast<PlayerState>(9);
 
 using G = GameAudioController;
+
+// The wooden roll starts on the cell before a mega ramp, once the rider is a little way in.
+bool NearMegaRamp() {
+    constexpr float kRampSoundFrom = 0.3f;
+    const stCell* cell = GameData::PlayerCurrentCell.get();
+    const std::shared_ptr<stCell> next = cell ? cell->GetNextCell() : nullptr;
+    return next && next->CellType == enCellType::Mega_Ramp &&
+           GameData::PlayerTimer > kRampSoundFrom;
+}
 
 AudioManager* Player() {
     return AudioManager::Manager.Get();
@@ -270,7 +281,7 @@ void GameAudioController::RideInAir(PlayerState state) {
 }
 
 void GameAudioController::RideOnGround(PlayerState state) {
-    if (state == kMegaRamp) {
+    if (state == kMegaRamp || NearMegaRamp()) {
         if (Enter(RideState::MEGA_RAMP)) {
             StopRideLoops({&G::RideFreewheel, &G::RideNormal, &G::Flying, &G::CurrentGrind});
             Loop(WoodRamp);

@@ -2,6 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "core/QLUtility.h"
+#include "player/GamePlayer.h"
 #include "progression/AchievementType.h"
 #include "progression/Achievements.h"
 #include "progression/Mission.h"
@@ -148,6 +149,9 @@ void GameData::ReportCoins(int32_t coins) {
     }
     if (CoinMultiplierTimeRemaining > 0) {
         Report(MissionType::PickupWithCoinMultiplier, amount);
+    }
+    if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying) {
+        Report(MissionType::PickupWithGlider, amount);
     }
 }
 

@@ -1,0 +1,10 @@
+#include "player/PowerUpObject.h"
+
+#include "core/PoolingManager.h"
+
+void PowerUpObject::Release() {
+    if (mesh) {
+        PoolingManager::Recycle(mesh);
+        mesh.reset();
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The kinds of obstacle; a kind only picks the model, the rest comes from the definition.
+#include <cstdint>
+#include <string_view>
+
+enum class TRObstacleType : int32_t {
+    BUS = 0,
+    BUS_MINI = 1,
+    BENDY_BUS = 2,
+    BENDY_BUS_2 = 3,
+    SAFE_BUS = 4,
+    BOLLARD = 5,
+    PIPE = 6,
+    PIPE_LONG = 7,
+    PIPE_CHOCK = 8,
+    RAMP = 9,
+    SPRING_PLATFORM = 10,
+    GRIND_SECTION = 11,
+    GRIND_SECTION_HIGH = 12,
+    GRIND_SECTION_UP = 13,
+    GRIND_SECTION_DOWN = 14,
+    GRIND_SECTION_LEFT_RIGHT = 15,
+    GRIND_SECTION_RIGHT_LEFT = 16,
+    GRIND_SECTION_LEFT_RIGHT_HIGH = 17,
+    GRIND_SECTION_RIGHT_LEFT_HIGH = 18,
+    ROAD_SIGN = 19,
+    TAXI = 20,
+    TRAFFIC_CALM_MID = 21,
+    TRAFFIC_CALM_SIDE = 22,
+    TRAFFIC_CALM_SIDE_MIRROR = 23,
+    AMERICAN_FOOTBALLER = 24,
+    BANANA = 25,
+    BURGER = 26,
+    COFFEE_DEAD = 27,
+    COFFEE_WAVING = 28,
+    ROAD_WORKS = 29,
+    TREX = 30,
+    FAT_MAN = 31,
+    FENCE = 32,
+    FENCE_JUMP = 33,
+    FENCE_DUCK = 34,
+    ARROW_DUCK = 35,
+    GRIND_SECTION_LEFT_RIGHT_KERB = 36,
+    GRIND_SECTION_RIGHT_LEFT_KERB = 37,
+    GRIND_SECTION_DOWN_KERB = 38,
+    GRIND_SECTION_HIGH_KERB = 39,
+    GRIND_SECTION_KERB = 40,
+    GRIND_SECTION_UP_KERB = 41,
+    BENDY_BUS_2_TRIPLE = 42,
+    BENDY_BUS_2_QUAD = 43,
+    BENDY_BUS_2_FIVE = 44,
+};
+
+std::string_view ToString(TRObstacleType value);
+bool TryParse(std::string_view name, TRObstacleType& value);
