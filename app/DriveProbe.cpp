@@ -2,8 +2,19 @@
 
 #include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "core/QLFile.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Transform.h"
+#include "player/GamePlayer.h"
+#include "player/PlayerState.h"
+#include "run/QLTile.h"
+#include "run/TestRunSettings.h"
+#include "run/csTottergo.h"
+#include "run/stCell.h"
 
 #include <array>
+#include <fmt/format.h>
+#include <span>
 
 namespace curbstorm {
 
@@ -13,22 +24,105 @@ constexpr std::array<std::string_view, 9> kGameStates{
     "MainMenu",      "MenuStatistics", "MenuOptions", "MenuStore", "MenuCharacterSelect",
     "MenuMoreCoins", "Playing",        "Pause",       "Death"};
 
-std::string GameStateName(GameState state) {
-    const auto index = static_cast<size_t>(state);
-    return index < kGameStates.size() ? std::string(kGameStates[index]) : "Unknown";
+constexpr std::array<std::string_view, 10> kPlayerStates{
+    "Dead",        "Running",         "Flying",
+    "Halfpipe",    "OnHill",          "MegaRamp",
+    "DeathRocket", "BoostHelicopter", "BoostHelicopterStart",
+    "Grinding"};
+
+std::string Named(size_t index, std::span<const std::string_view> names) {
+    return index < names.size() ? std::string(names[index]) : "Unknown";
+}
+
+bool InRun() {
+    return GameData::GameState != GameState::MainMenu && GamePlayer::gamePlayer;
+}
+
+std::optional<RiderSnapshot> Rider() {
+    if (!InRun()) {
+        return std::nullopt;
+    }
+    const GamePlayer& rider = *GamePlayer::gamePlayer;
+    const engine::Vec3 at =
+        rider.playerTransform ? rider.playerTransform->Position() : rider.position;
+    RiderSnapshot snapshot;
+    snapshot.state = Named(static_cast<size_t>(rider.currentPlayerState), kPlayerStates);
+    snapshot.x = at.x;
+    snapshot.y = at.y;
+    snapshot.z = at.z;
+    snapshot.speed = GameData::PlayerRunSpeed;
+    const auto& cell = GameData::PlayerCurrentCell;
+    snapshot.tile = cell && cell->TileDefinition ? cell->TileDefinition->Name : "";
+    return snapshot;
+}
+
+std::optional<RunSnapshot> Run() {
+    if (!InRun()) {
+        return std::nullopt;
+    }
+    return RunSnapshot{static_cast<long long>(GameData::ScoreThisRun), GameData::DistanceThisRun,
+                       GameData::CoinsCollectedOnRun};
 }
 
 } // namespace
 
 GameSnapshot DriveProbe::Take() {
     GameSnapshot snapshot;
-    snapshot.gameState = GameStateName(GameData::GameState);
+    snapshot.gameState = Named(static_cast<size_t>(GameData::GameState), kGameStates);
+    snapshot.rider = Rider();
+    snapshot.run = Run();
     snapshot.wallet = {PlayerData::Coins(), PlayerData::Gems()};
     return snapshot;
 }
 
 bool DriveProbe::ScreenAtRest(std::string_view /*screenClass*/) {
     return false; // the screens do not report themselves yet
+}
+
+bool DriveProbe::UseLevel(const std::filesystem::path& base, std::optional<float> speed,
+                          std::string& error) {
+    const std::string prefix = TestRunSettings::TestBaseName;
+    // The editor writes the segments first; the loaders read the pair under these names.
+    for (const char* part : {"_segments.json", "_tiles.json"}) {
+        std::filesystem::path file = base;
+        file += part;
+        const auto text = engine::ReadFileText(file);
+        if (!text) {
+            error = fmt::format("--level: cannot read {}", file.string());
+            return false;
+        }
+        QLFile::WriteAllText(prefix + part, *text);
+    }
+    TestRunSettings::IsInTestingMode = true;
+    TestRunSettings::IsIncrementingSpeed = !speed.has_value();
+    TestRunSettings::TestingSpeed = speed.value_or(TestRunSettings::MinTestingSpeed);
+    return true;
+}
+
+void DriveProbe::SkipTutorial() {
+    PlayerData::SetCompletedTutorial(true);
+}
+
+bool DriveProbe::StartRun() {
+    if (!csTottergo::Instance) {
+        return false;
+    }
+    csTottergo::Instance->StartNewGame();
+    return true;
+}
+
+bool DriveProbe::RunAgain() {
+    if (!csTottergo::Instance) {
+        return false;
+    }
+    csTottergo::Instance->RunAgain();
+    return true;
+}
+
+bool DriveProbe::RiderDead() {
+    return GameData::GameState == GameState::Death ||
+           (GamePlayer::gamePlayer &&
+            GamePlayer::gamePlayer->currentPlayerState == PlayerState::Dead);
 }
 
 void DriveProbe::SetWallets(std::optional<int> coins, std::optional<int> gems) {

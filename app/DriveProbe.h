@@ -2,6 +2,7 @@
 // What the development driver reads of the game and may set before it starts: the game's state,
 // the screen stack, the rider, the run and the wallets. Parts the game has not reached yet read
 // as none.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,17 @@ public:
     static bool ScreenAtRest(std::string_view screenClass);
     // Sets the wallets, as a player who has earned that much, before the first scene starts.
     static void SetWallets(std::optional<int> coins, std::optional<int> gems);
+    // Marks the tutorial done, before the first scene starts.
+    static void SkipTutorial();
+    // Rides BASE_tiles.json and BASE_segments.json as the editor's test run does, at a fixed
+    // speed when one is given; false, with the reason, when a file cannot be read.
+    static bool UseLevel(const std::filesystem::path& base, std::optional<float> speed,
+                         std::string& error);
+    // Starts a run as the main menu's play button does; false outside the game scene.
+    static bool StartRun();
+    // Starts the next run after a crash, as the results screens' play does.
+    static bool RunAgain();
+    static bool RiderDead();
 };
 
 } // namespace curbstorm

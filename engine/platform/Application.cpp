@@ -11,6 +11,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <atomic>
+#include <chrono>
 #include <utility>
 
 namespace engine {
@@ -91,6 +92,8 @@ double Application::NextFrameSeconds() {
 }
 
 void Application::RunGameFrame(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     FrameLoop::BeginTime(seconds);
     FrameLoop::BeginInput();
     pump_.Poll(*this);
@@ -99,14 +102,22 @@ void Application::RunGameFrame(double seconds) {
     }
     FrameLoop::ProcessInput();
     FrameLoop::Logic();
+    const auto drawStart = Clock::now();
     if (ShouldDraw()) {
         Present();
     }
+    const auto drawEnd = Clock::now();
     FrameLoop::Finish();
+    const std::chrono::duration<double> draw = drawEnd - drawStart;
+    const std::chrono::duration<double> whole = Clock::now() - start;
+    times_ = {whole.count() - draw.count(), draw.count()};
 }
 
 void Application::Present() {
     FrameLoop::Draw();
+    if (options_.finishDrawing) {
+        Renderer::Finish();
+    }
     if (const auto onDrawn = std::exchange(onDrawn_, nullptr)) {
         onDrawn();
     }

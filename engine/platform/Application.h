@@ -19,6 +19,12 @@
 
 namespace engine {
 
+// How long the last frame's work took, in seconds of wall time.
+struct FrameTimes {
+    double logic = 0; // everything but drawing
+    double draw = 0;  // drawing, waited for when ApplicationOptions::finishDrawing is set
+};
+
 struct ApplicationOptions {
     WindowOptions window;
     // Frames of exactly 1/fixedFrameRate s of game time, one after another without waiting;
@@ -26,6 +32,8 @@ struct ApplicationOptions {
     int fixedFrameRate = 0;
     // When false, only the frames asked for with DrawNextFrame() are drawn.
     bool drawEveryFrame = true;
+    // Waits for the GPU at the end of each drawing, so that FrameTimes::draw measures it whole.
+    bool finishDrawing = false;
 };
 
 class Application final : private WindowEvents {
@@ -60,6 +68,7 @@ public:
     // Asks the running app to close at the end of this frame.
     static void Quit();
 
+    const FrameTimes& LastFrameTimes() const { return times_; }
     bool IsRunning() const { return running_; }
     bool IsPaused() const { return paused_; }
     Window& window() { return *window_; }
@@ -87,6 +96,7 @@ private:
     bool closeRequested_ = false;
     bool drawNext_ = false;
     std::function<void()> inputHook_;
+    FrameTimes times_;
     std::function<void()> onDrawn_;
 };
 

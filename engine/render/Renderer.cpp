@@ -76,6 +76,12 @@ const RenderStats& Renderer::Stats() {
     return Pipeline() ? Pipeline()->Stats() : none;
 }
 
+void Renderer::Finish() {
+    if (Pipeline()) {
+        glFinish();
+    }
+}
+
 std::vector<uint8_t> Renderer::ReadPixels() {
     const int w = Screen::Width();
     const int h = Screen::Height();

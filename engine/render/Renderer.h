@@ -29,6 +29,8 @@ public:
     static std::vector<uint8_t> ReadPixels();
     static bool SavePng(const std::filesystem::path& path);
     static const RenderStats& Stats();
+    // Waits until the GPU has drawn everything asked of it.
+    static void Finish();
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@ namespace curbstorm {
 namespace {
 
 constexpr int kMaxFps = 1000;
+constexpr float kSlowest = 0.4f;
+constexpr float kFastest = 0.8f;
 
 template <class T> std::optional<T> ParseWhole(std::string_view text) {
     T value{};
@@ -51,6 +53,17 @@ std::string Apply(DriveOptions& o, std::string_view flag, std::string_view value
         }
     } else if (flag == "--scene") {
         o.scene = std::string(value);
+    } else if (flag == "--level") {
+        o.level = std::filesystem::path(value);
+    } else if (flag == "--speed") {
+        float speed = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), speed);
+        if (ec != std::errc() || end != value.data() + value.size() || speed < kSlowest ||
+            speed > kFastest) {
+            return fmt::format("--speed wants a run speed from {} to {}, not '{}'", kSlowest,
+                               kFastest, value);
+        }
+        o.speed = speed;
     } else if (flag == "--coins" || flag == "--gems") {
         const auto amount = ParseWhole<int>(value);
         if (!amount || *amount < 0) {
@@ -72,6 +85,10 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
         if (!flag.starts_with("--")) {
             return fmt::format("unexpected argument '{}'; see --help", flag);
         }
+        if (flag == "--skip-tutorial") {
+            options.skipTutorial = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             return fmt::format("{} needs a value", flag);
         }
@@ -79,16 +96,21 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
             return error;
         }
     }
+    if (options.speed && options.level.empty()) {
+        return "--speed needs --level";
+    }
     return options;
 }
 
 std::string DriveOptions::Usage() {
     return "usage: curbstorm-drive [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
            "                       [--clock 2027-03-01T12:00:00] [--coins N] [--gems N]\n"
-           "                       [--scene NAME] < script\n"
+           "                       [--skip-tutorial] [--level BASE [--speed S]] [--scene NAME]\n"
+           "                       < script\n"
            "Plays the game without a window, one command a line from standard input:\n"
            "  wait SECONDS | until NAME [SECONDS] | press NAME | swipe left|right|up|down\n"
-           "  tap | doubletap | tilt X | key NAME | suspend | resume | state | shot FILE.png\n";
+           "  tap | doubletap | tilt X | key NAME | suspend | resume | autopilot on|off\n"
+           "  state | shot FILE.png\n";
 }
 
 } // namespace curbstorm

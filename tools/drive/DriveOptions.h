@@ -23,6 +23,11 @@ struct DriveOptions {
     std::optional<int> coins;
     std::optional<int> gems;
     std::string scene; // empty: the game's first scene
+    bool skipTutorial = false;
+    std::filesystem::path level; // BASE of BASE_tiles.json and BASE_segments.json
+    std::optional<float> speed;  // a fixed run speed for the level
+    // For measuring: draw every frame and wait for the GPU each time.
+    bool drawEveryFrame = false;
 
     // The options, or one line that says what is wrong.
     static std::variant<DriveOptions, std::string> Parse(std::span<const char* const> args);

@@ -81,16 +81,26 @@ bool Driver::Start(std::string& error) {
         engine::Clock::Set(*options_.clock);
     }
     DriveProbe::SetWallets(options_.coins, options_.gems);
+    if (options_.skipTutorial) {
+        DriveProbe::SkipTutorial();
+    }
+    if (!options_.level.empty() && !DriveProbe::UseLevel(options_.level, options_.speed, error)) {
+        return false;
+    }
     engine::ApplicationOptions app;
     app.window = {"Curbstorm", options_.width, options_.height,
                   false,       false,          Program::kWidestAspect};
     app.fixedFrameRate = options_.fps;
-    app.drawEveryFrame = false;
+    app.drawEveryFrame = options_.drawEveryFrame;
+    app.finishDrawing = options_.drawEveryFrame;
     app_ = engine::Application::Create(app, error);
     if (!app_) {
         return false;
     }
-    app_->SetInputHook([this] { gestures_.Feed(); });
+    app_->SetInputHook([this] {
+        autopilot_.Step(gestures_, 1.0f / static_cast<float>(options_.fps));
+        gestures_.Feed();
+    });
     Program::StartScenes(options_.scene);
     if (!options_.scene.empty() && engine::Scenes::ActiveName() != options_.scene) {
         error = fmt::format("--scene: there is no scene named '{}'", options_.scene);
@@ -156,8 +166,8 @@ bool Driver::Run(const DriveCommand& command, std::string& output, std::string& 
         app_->Resume();
         return true;
     case DriveVerb::Autopilot:
-        error = "autopilot: there is no rider to steer in this scene";
-        return false;
+        autopilot_.SetEnabled(args[0] == "on");
+        return true;
     case DriveVerb::State:
         output = StateReport();
         return true;

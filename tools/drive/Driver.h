@@ -6,6 +6,7 @@
 //     auto driver = Driver::Boot(options, error);
 //     std::string output;
 //     if (!driver->Run(*ParseDriveCommand("press JumpButton", error), output, error)) { ... }
+#include "tools/drive/Autopilot.h"
 #include "tools/drive/DriveCommand.h"
 #include "tools/drive/DriveOptions.h"
 #include "tools/drive/GestureScript.h"
@@ -32,6 +33,8 @@ public:
     bool Run(const DriveCommand& command, std::string& output, std::string& error);
     void RunFrames(long frames);
     void RunSeconds(double seconds) { RunFrames(SecondsToFrames(seconds)); }
+    engine::Application& App() { return *app_; }
+    int Fps() const { return options_.fps; }
 
 private:
     explicit Driver(const DriveOptions& options);
@@ -48,6 +51,7 @@ private:
     std::filesystem::path scratchFolder_;
     std::unique_ptr<engine::Application> app_;
     GestureScript gestures_;
+    Autopilot autopilot_;
 };
 
 } // namespace curbstorm

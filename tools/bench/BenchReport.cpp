@@ -1,0 +1,83 @@
+#include "tools/bench/BenchReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace curbstorm {
+
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+template <class T> double Percentile(std::vector<T> values, double fraction) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto at =
+        static_cast<size_t>(std::lround(fraction * static_cast<double>(values.size() - 1)));
+    std::nth_element(values.begin(), values.begin() + static_cast<ptrdiff_t>(at), values.end());
+    return static_cast<double>(values[at]);
+}
+
+double Rounded(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+} // namespace
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+void BenchReport::NoteRss(double megabytes, bool firstMinuteOver) {
+    if (firstMinuteOver && rssAfterFirstMinute_ < 0) {
+        rssAfterFirstMinute_ = megabytes;
+    }
+    rssAtEnd_ = megabytes;
+    peakRss_ = PeakMegabytes();
+}
+
+std::string BenchReport::Json(bool drawn) const {
+    std::vector<double> logic;
+    std::vector<double> frame;
+    std::vector<uint64_t> allocations;
+    uint32_t draws = 0;
+    uint64_t triangles = 0;
+    for (const FrameSample& s : samples_) {
+        logic.push_back(s.logicMs);
+        frame.push_back(s.frameMs);
+        allocations.push_back(s.allocations);
+        draws = std::max(draws, s.draws);
+        triangles = std::max(triangles, s.triangles);
+    }
+    nlohmann::ordered_json json;
+    json["logicMsP50"] = Rounded(Percentile(logic, 0.5));
+    json["logicMsP99"] = Rounded(Percentile(logic, 0.99));
+    json["frameMsP50"] = drawn ? nlohmann::ordered_json(Rounded(Percentile(frame, 0.5))) : nullptr;
+    json["frameMsP99"] = drawn ? nlohmann::ordered_json(Rounded(Percentile(frame, 0.99))) : nullptr;
+    json["drawsMax"] = draws;
+    json["trianglesMax"] = triangles;
+    json["allocationsPerFrameP50"] = Percentile(allocations, 0.5);
+    json["peakRssMb"] = Rounded(peakRss_);
+    json["rssGrowthMb"] =
+        rssAfterFirstMinute_ < 0 ? 0.0 : Rounded(rssAtEnd_ - rssAfterFirstMinute_);
+    json["frames"] = samples_.size();
+    json["crashes"] = crashes_;
+    return json.dump();
+}
+
+} // namespace curbstorm

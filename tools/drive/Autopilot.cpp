@@ -1,0 +1,171 @@
+#include "tools/drive/Autopilot.h"
+
+#include "core/GameData.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Transform.h"
+#include "player/GamePlayer.h"
+#include "player/PlayerState.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace curbstorm {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr float kLaneWidth = 1.5f;
+constexpr int kLanes = 3;
+constexpr float kCellLength = 39.99f;
+constexpr float kLookAhead = 45.0f;
+constexpr float kSwipePixels = 120.0f;
+// Heights above the feet at which the rider meets things: its probes at the feet, its body when
+// upright and what a slide passes under.
+constexpr float kFeet = 0.1f;
+constexpr float kChest = 0.9f;
+constexpr float kHead = 1.45f;
+// Seconds ahead at which to act: a jump clears 13 units at the slowest speed, a slide lasts 0.61 s
+// and a lane change takes 4 units.
+constexpr float kJumpLead = 0.22f;
+constexpr float kDuckLead = 0.2f;
+constexpr float kDodgeLead = 0.55f;
+constexpr float kGapProbeStep = 1.0f;
+constexpr float kGroundDrop = 0.3f;
+
+// What the rider's forward probes meet: everything but the road, ramps, rail tops, breakables and
+// menu models.
+constexpr uint32_t kObstacles = static_cast<uint32_t>(-418305);
+constexpr int kDuckLayer = 15;
+constexpr int kSpringLayer = 16;
+// A hill falls 10 over a cell; a drop steeper than this ahead is a gap.
+constexpr float kHillSlope = 0.3f;
+
+} // namespace
+
+struct RiderView {
+    Vec3 feet{0};
+    int lane = 0;
+    float speed = 0; // units a second
+};
+
+namespace {
+
+bool Steerable(PlayerState state) {
+    return state == PlayerState::Running || state == PlayerState::Grinding ||
+           state == PlayerState::OnHill || state == PlayerState::Halfpipe;
+}
+
+float Probe(const Vec3& from, uint32_t mask, engine::RaycastHit& hit) {
+    return engine::Physics::Raycast(from, engine::axis::kForward, kLookAhead, mask, hit)
+               ? hit.distance
+               : kLookAhead;
+}
+
+int LayerOf(const engine::RaycastHit& hit) {
+    return hit.transform ? hit.transform->object().Layer() : 0;
+}
+
+// The first place along the lane where the road drops away (water or a hole), or the look-ahead.
+float GapAhead(const Vec3& feet) {
+    engine::RaycastHit hit;
+    for (float d = kGapProbeStep; d < kLookAhead; d += kGapProbeStep) {
+        const Vec3 from = feet + Vec3(0, 0.55f, d);
+        const float reach = 0.55f + kGroundDrop + d * kHillSlope;
+        const bool ground = engine::Physics::Raycast(from, Vec3(0, -1, 0), reach,
+                                                     static_cast<uint32_t>(-8193), hit);
+        if (!ground || (hit.transform && hit.transform->object().CompareTag("Water"))) {
+            return d;
+        }
+    }
+    return kLookAhead;
+}
+
+} // namespace
+
+Autopilot::LaneView Autopilot::Look(float laneX, const RiderView& rider) const {
+    const Vec3 feet(laneX, rider.feet.y, rider.feet.z);
+    engine::RaycastHit low;
+    engine::RaycastHit mid;
+    engine::RaycastHit high;
+    const float atFeet = Probe(feet + Vec3(0, kFeet, 0), kObstacles, low);
+    const float atChest = Probe(feet + Vec3(0, kChest, 0), kObstacles, mid);
+    const float atHead = Probe(feet + Vec3(0, kHead, 0), kObstacles, high);
+    const float gap = GapAhead(feet);
+    LaneView view;
+    // Something that stands at the feet and at the chest blocks the lane, unless it is a duck
+    // obstacle, whose box reaches the ground although the model does not.
+    const bool duck = atChest < kLookAhead && LayerOf(mid) == kDuckLayer;
+    const bool tall = atChest < kLookAhead && !duck && std::abs(atChest - atFeet) < 1.0f;
+    view.clear = tall ? atChest : kLookAhead;
+    if (tall) {
+        view.need = Need::Dodge;
+        view.distance = atChest;
+    } else if (duck || (atHead < atFeet && atHead < kLookAhead)) {
+        view.need = Need::Duck;
+        view.distance = duck ? atChest : atHead;
+    } else if (atFeet < kLookAhead && LayerOf(low) != kSpringLayer) {
+        view.need = Need::Jump; // a low fence, a rail's fin
+        view.distance = atFeet;
+    }
+    if (gap < kLookAhead && (view.need == Need::Nothing || gap < view.distance)) {
+        view.need = Need::Jump;
+        view.distance = gap;
+    }
+    return view;
+}
+
+bool Autopilot::Act(GestureScript& gestures, const RiderView& rider) {
+    std::array<LaneView, kLanes> lanes;
+    for (int i = 0; i < kLanes; ++i) {
+        lanes[static_cast<size_t>(i)] = Look(static_cast<float>(i - 1) * kLaneWidth, rider);
+    }
+    const LaneView& here = lanes[static_cast<size_t>(rider.lane + 1)];
+    const engine::Vec2 centre(static_cast<float>(engine::Screen::Width()) * 0.5f,
+                              static_cast<float>(engine::Screen::Height()) * 0.5f);
+    if (here.need == Need::Dodge && here.distance < rider.speed * kDodgeLead + 4.0f) {
+        int best = rider.lane;
+        for (int lane = -1; lane <= 1; ++lane) {
+            const bool reachable = std::abs(lane - rider.lane) == 1;
+            if (reachable && lanes[static_cast<size_t>(lane + 1)].clear >
+                                 lanes[static_cast<size_t>(best + 1)].clear) {
+                best = lane;
+            }
+        }
+        if (best != rider.lane) {
+            gestures.Swipe(centre, {best > rider.lane ? kSwipePixels : -kSwipePixels, 0});
+            return true;
+        }
+    }
+    if (here.need == Need::Jump && here.distance < rider.speed * kJumpLead + 1.0f) {
+        gestures.Swipe(centre, {0, kSwipePixels});
+        return true;
+    }
+    if (here.need == Need::Duck && here.distance < rider.speed * kDuckLead + 1.0f) {
+        gestures.Swipe(centre, {0, -kSwipePixels});
+        return true;
+    }
+    return false;
+}
+
+void Autopilot::Step(GestureScript& gestures, float deltaTime) {
+    sinceGesture_ += deltaTime;
+    const GamePlayer* player = GamePlayer::gamePlayer.Get();
+    if (!enabled_ || !player || GameData::GameState != GameState::Playing || gestures.Busy() ||
+        sinceGesture_ < 1.0f / kGesturesPerSecond || !Steerable(player->currentPlayerState) ||
+        !player->playerTransform) {
+        return;
+    }
+    RiderView rider;
+    rider.feet = player->playerTransform->Position();
+    rider.lane = std::clamp(static_cast<int>(std::lround(rider.feet.x / kLaneWidth)), -1, 1);
+    rider.speed = GameData::PlayerRunSpeed * kCellLength;
+    if (Act(gestures, rider)) {
+        sinceGesture_ = 0;
+    }
+}
+
+} // namespace curbstorm
