@@ -1,6 +1,7 @@
 // The driver plays the real program's first scene through the real input path.
 #include "tools/drive/Driver.h"
 
+#include "app/DriveProbe.h"
 #include "tools/drive/StateReport.h"
 
 #include <filesystem>
@@ -109,4 +110,24 @@ TEST(DriverResources, TheGameFindsItsAssetsFromAnyWorkingDirectory) {
         std::exit(state["errors"] == 0 ? 0 : 1);
     };
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(DriverRun, TheAutopilotRidesTheShippedCourseByGestures) {
+    std::string error;
+    DriveOptions options;
+    options.skipTutorial = true;
+    auto driver = Driver::Boot(options, error);
+    ASSERT_TRUE(driver) << error;
+    driver->RunSeconds(1);
+    ASSERT_TRUE(DriveProbe::StartRun());
+    std::string output;
+    ASSERT_TRUE(driver->Run(*ParseDriveCommand("autopilot on", error), output, error));
+    driver->RunSeconds(20);
+    const auto state = nlohmann::json::parse(StateReport());
+    EXPECT_EQ(state["gameState"], "Playing");
+    EXPECT_EQ(state["rider"]["state"], "Running");
+    EXPECT_GT(state["rider"]["z"].get<double>(), 300.0);
+    EXPECT_EQ(state["errors"], 0);
+    const auto file = std::filesystem::path(::testing::TempDir()) / "drive-run.png";
+    ASSERT_TRUE(driver->Run(*ParseDriveCommand("shot " + file.string(), error), output, error));
 }
