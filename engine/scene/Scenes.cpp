@@ -18,11 +18,13 @@ struct SceneState {
     std::string pending;
     std::shared_ptr<AsyncSceneLoad> async;
     std::thread worker;
+    bool background = true;
 };
 
+// Never destroyed: a background load still running at exit must not end the process.
 SceneState& State() {
-    static SceneState state;
-    return state;
+    static auto* state = new SceneState;
+    return *state;
 }
 
 void JoinWorker() {
@@ -45,6 +47,10 @@ void Build(const SceneDefinition& scene) {
 }
 
 } // namespace
+
+void Scenes::SetBackgroundLoading(bool background) {
+    State().background = background;
+}
 
 void Scenes::Register(SceneDefinition scene) {
     std::string name = scene.name;
@@ -88,6 +94,21 @@ std::shared_ptr<AsyncSceneLoad> Scenes::LoadAsync(std::string_view name) {
         load->prepared_ = true;
     });
     return load;
+}
+
+void Scenes::Prepare(AsyncSceneLoad& load,
+                     const std::function<void(const ProgressReport&)>& prepare) {
+    if (prepare) {
+        try {
+            prepare([&load](float f) {
+                load.progress_ = std::clamp(f, 0.0f, 1.0f) * kPreparedProgress;
+            });
+        } catch (...) {
+            Log::CurrentException("Scenes: preparing '" + load.name_ + "'");
+        }
+    }
+    load.progress_ = kPreparedProgress;
+    load.prepared_ = true;
 }
 
 const std::string& Scenes::ActiveName() {

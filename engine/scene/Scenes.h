@@ -48,9 +48,16 @@ public:
     // Switches at the end of this frame; an unknown name is logged and ignored.
     static void Load(std::string_view name);
     static std::shared_ptr<AsyncSceneLoad> LoadAsync(std::string_view name);
+    // With false, a background load prepares inside LoadAsync instead, so that a run on a fixed
+    // frame time switches scenes at the same frame every time.
+    static void SetBackgroundLoading(bool background);
     static const std::string& ActiveName();
     // The frame loop's step at the end of a frame.
     static void ApplyPending();
+
+private:
+    static void Prepare(AsyncSceneLoad& load,
+                        const std::function<void(const ProgressReport&)>& prepare);
 };
 
 } // namespace engine

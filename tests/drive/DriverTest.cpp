@@ -116,6 +116,7 @@ TEST(DriverRun, TheAutopilotRidesTheShippedCourseByGestures) {
     std::string error;
     DriveOptions options;
     options.skipTutorial = true;
+    options.scene = "main";
     auto driver = Driver::Boot(options, error);
     ASSERT_TRUE(driver) << error;
     driver->RunSeconds(1);

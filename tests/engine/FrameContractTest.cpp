@@ -6,8 +6,11 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 using namespace engine;
 
@@ -130,4 +133,30 @@ TEST(FrameContract, PositivePitchLooksDownAndPositiveYawTurnsRight) {
     EXPECT_NEAR(back.x, angles.x, 1e-3f);
     EXPECT_NEAR(back.y, angles.y, 1e-3f);
     EXPECT_NEAR(back.z, angles.z, 1e-3f);
+}
+
+TEST(FrameContract, ABackgroundLoadWaitsWhileItsSwitchIsHeld) {
+    std::atomic<bool> prepared{false};
+    Scenes::Register({"prepared",
+                      [&prepared](const ProgressReport& report) {
+                          report(0.5f);
+                          prepared = true;
+                      },
+                      [] { World::Get().Create("loaded"); }});
+    auto load = Scenes::LoadAsync("prepared");
+    load->SetAllowActivation(false);
+    while (!prepared) {
+        std::this_thread::yield();
+    }
+    for (int i = 0; i < 100 && load->Progress() < 0.9f; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Scenes::ApplyPending();
+    EXPECT_NE(Scenes::ActiveName(), "prepared");
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    load->SetAllowActivation(true);
+    Scenes::ApplyPending();
+    EXPECT_EQ(Scenes::ActiveName(), "prepared");
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_NE(World::Get().Find("loaded"), nullptr);
 }

@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         DriveOptions options;
         options.fps = GetParam();
+        options.scene = "main";
         std::string error;
         driver = Driver::Boot(options, error);
         ASSERT_TRUE(driver) << error;

@@ -22,7 +22,9 @@ class UnmannedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        driver = Driver::Boot(DriveOptions{}, error);
+        DriveOptions options;
+        options.scene = "main";
+        driver = Driver::Boot(options, error);
         ASSERT_TRUE(driver) << error;
         driver->RunFrames(2);
         controller = csTottergo::Instance.Get();

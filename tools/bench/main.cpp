@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     }
     DriveOptions drive;
     drive.skipTutorial = true;
+    drive.scene = "main";
     drive.drawEveryFrame = options.draw;
     std::string error;
     auto driver = Driver::Boot(drive, error);

@@ -77,6 +77,7 @@ bool Driver::Start(std::string& error) {
         return false;
     }
     engine::Random::Seed(options_.seed);
+    engine::Scenes::SetBackgroundLoading(false);
     if (options_.clock) {
         engine::Clock::Set(*options_.clock);
     }
