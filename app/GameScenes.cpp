@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/LoadingScene.h"
 #include "app/MainScene.h"
 #include "app/TestScene.h"
 #include "engine/scene/Scenes.h"
@@ -7,10 +8,11 @@
 namespace curbstorm {
 
 const char* GameScenes::First() {
-    return MainScene::kName;
+    return LoadingScene::kName;
 }
 
 void GameScenes::Register() {
+    engine::Scenes::Register({LoadingScene::kName, nullptr, LoadingScene::Build});
     engine::Scenes::Register({MainScene::kName, nullptr, MainScene::Build});
     engine::Scenes::Register({TestScene::kName, nullptr, TestScene::Build});
 }

@@ -1,0 +1,10 @@
+#pragma once
+#include "services/QLMediationOptionsUnit.h"
+
+class MintegralMediation : public QLMediationOptionsUnit {
+public:
+    static constexpr const char* kNetwork = "Mintegral";
+
+    MintegralMediation()
+        : QLMediationOptionsUnit(kNetwork) {}
+};

@@ -1,0 +1,5 @@
+#pragma once
+class QLIPhoneInterface {
+public:
+    static bool iOSDeviceIsIpad() { return false; }
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "services/QLRatingsManager.h"
+
+class QLRatingsManagerEditor : public QLRatingsManager {
+public:
+    void AskToRate() override;
+};

@@ -1,0 +1,4 @@
+#pragma once
+#include "services/QLRatingsManager.h"
+
+class QLRatingsManagerMac : public QLRatingsManager {};

@@ -1,0 +1,10 @@
+#pragma once
+#include "services/QLMediationOptionsUnit.h"
+
+class UnityAdsMediation : public QLMediationOptionsUnit {
+public:
+    static constexpr const char* kNetwork = "UnityAds";
+
+    UnityAdsMediation()
+        : QLMediationOptionsUnit(kNetwork) {}
+};
