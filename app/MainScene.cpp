@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "app/MainSceneAudio.h"
 #include "app/MainSceneTemplates.h"
 #include "app/RiderSetup.h"
 #include "core/AudioManager.h"
@@ -10,6 +11,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIRoot.h"
+#include "menus/MenuNotEnoughGemsLayout.h"
+#include "menus/MenuPauseLayout.h"
+#include "menus/MenuPlayLayout.h"
+#include "menus/MenuResurrectionLayout.h"
+#include "menus/NMenuManagerLayout.h"
 #include "player/GamePlayer.h"
 #include "run/BMXEnvironmentManager.h"
 #include "run/Clouds.h"
@@ -18,6 +24,14 @@
 #include "run/QLTileLoader.h"
 #include "run/csSmoothFollow.h"
 #include "run/csTottergo.h"
+#include "screens/EventHandlerLayout.h"
+#include "screens/MenuDeathLayout.h"
+#include "screens/MenuHighScoreLayout.h"
+#include "screens/MenuMain2Layout.h"
+#include "screens/MenuMainLayout.h"
+#include "screens/MenuMissionsCompleteLayout.h"
+#include "screens/MissionBadgesLayout.h"
+#include "screens/ScreenKit.h"
 
 namespace curbstorm {
 
@@ -60,7 +74,7 @@ void BuildServices() {
     World().Create("Pool").AddComponent<PoolingManager>();
     engine::SceneObject& audio = World().Create("Audio");
     audio.AddComponent<AudioManager>();
-    audio.AddComponent<GameAudioController>();
+    MainSceneAudio::Assign(audio.AddComponent<GameAudioController>());
     engine::SceneObject& loaders = World().Create("LevelLoaders");
     loaders.AddComponent<QLTileLoader>();
     loaders.AddComponent<QLSegmentLoader>();
@@ -107,6 +121,15 @@ void BuildRider(csTottergo& controller) {
     }
 }
 
+// The screen manager with its overlays and message box, and the screens of a run.
+void BuildRunScreens() {
+    NMenuManager& manager = NMenuManagerLayout::Build();
+    MenuPlayLayout::Build(manager);
+    MenuPauseLayout::Build(manager);
+    MenuResurrectionLayout::Build(manager);
+    MenuNotEnoughGemsLayout::Build(manager);
+}
+
 } // namespace
 
 void MainScene::Build() {
@@ -116,6 +139,15 @@ void MainScene::Build() {
     BuildServices();
     csTottergo& controller = BuildController(BuildCoinPool());
     BuildRider(controller);
+    BuildRunScreens();
+    MenuMainLayout::Build();
+    MenuMain2Layout::Build();
+    MenuDeathLayout::Build();
+    MenuHighScoreLayout::Build();
+    MenuMissionsCompleteLayout::Build();
+    MissionBadgesLayout::Build();
+    EventHandlerLayout::Build();
+    ScreenKit::KeepModelsOffMainCamera();
 }
 
 } // namespace curbstorm

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
+#include "menus/NMenuManager.h"
 #include "player/BoostHelicopter.h"
 #include "player/GameCamera.h"
 #include "player/HelmetController.h"
@@ -133,8 +134,13 @@ void GamePlayer::OnUpdate() {
     }
     csSmoothFollow* follow = cameraSmoothFollow.Get();
     // Past the first few units the start-of-run consumable buttons go, and the camera steadies.
-    if (GameData::DistanceThisRun >= kConsumablesShownUntil && follow) {
-        follow->rotationDamping = kRunRotationDamping;
+    if (GameData::DistanceThisRun >= kConsumablesShownUntil) {
+        if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+            menus->OnHideStartingConsumables();
+        }
+        if (follow) {
+            follow->rotationDamping = kRunRotationDamping;
+        }
     }
     if (follow) {
         follow->distanceDamping = kRunDistanceDamping;
@@ -158,7 +164,10 @@ void GamePlayer::OnUpdate() {
         UpdateBackPlanePosition();
         currentFrame = 0;
     }
-    // The heads-up display's glider meter reads the state and the glide time left each frame.
+    NMenuManager* menus = NMenuManager::Manager.Get();
+    if (menus && GameData::GameState == GameState::Playing) {
+        menus->UpdateGliderDisplay(currentPlayerState, gliderTimeRemaining);
+    }
     ++currentFrame;
 }
 
@@ -470,7 +479,11 @@ void GamePlayer::CheckState() {
     case PlayerState::Dead:
         break;
     case PlayerState::Flying:
-        // The glide's tilt prompt and meter are the heads-up display's.
+        if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+            menus->ShowTiltGlider();
+            menus->HideTapGlider();
+            menus->ShowGliderDisplay();
+        }
         if (playerMovement->m_PlayerJumpVelocity <= 0) {
             CreateCoinRings(false);
         }
@@ -507,8 +520,12 @@ void GamePlayer::CheckRidingState() {
     switch (cell->CellType) {
     case enCellType::Hill_Down:
     case enCellType::Mega_Ramp_Start:
-        // A downhill also shows the glider meter and its tap prompt.
         GameData::CanUpdateGlider = true;
+        if (NMenuManager* menus = NMenuManager::Manager.Get();
+            menus && cell->CellType == enCellType::Hill_Down) {
+            menus->ShowGliderDisplay();
+            menus->ShowTapGlider();
+        }
         currentPlayerState = PlayerState::OnHill;
         PendingLaneClip();
         break;

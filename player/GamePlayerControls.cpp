@@ -9,6 +9,8 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
+#include "menus/MenuPlay.h"
+#include "menus/NMenuManager.h"
 #include "player/GameCamera.h"
 #include "player/GamePlayer.h"
 #include "player/HelmetController.h"
@@ -169,8 +171,11 @@ void GamePlayer::ClearTutorialName(std::string_view suffix1, std::string_view su
 
 // Taps.
 
+// A tap feeds the glider meter of the heads-up display, which turns it into glide power.
 void GamePlayer::OnTapReceived(InputManager& /*sender*/, const engine::Touch& /*touch*/) {
-    // A tap feeds the glider meter of the heads-up display, which turns it into glide power.
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->TapGlider(currentPlayerState);
+    }
 }
 
 void GamePlayer::OnDoubleTap(InputManager& /*sender*/, const engine::Touch& /*touch*/) {
@@ -204,7 +209,9 @@ bool GamePlayer::DoubleTapAllowed() {
                             currentPlayerState != PlayerState::BoostHelicopter &&
                             currentPlayerState != PlayerState::BoostHelicopterStart;
         // While the start-of-run consumable buttons show, the heads-up display takes double taps.
-        canDoubleTap = riding;
+        const NMenuManager* menus = NMenuManager::Manager.Get();
+        const MenuPlay* display = menus ? menus->MenuPlay.Get() : nullptr;
+        canDoubleTap = riding && !(display && display->PowerupsActive());
         return canDoubleTap;
     }
     canDoubleTap = false;
@@ -454,7 +461,11 @@ void GamePlayer::CompleteGlide(float length) {
         playerAnim->StopGlide();
         playerMovement->m_TargetTilt = 0; // the glide lands in the middle lane
     }
-    // The glider meter and its prompts go here.
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->HideGliderMeter();
+        menus->HideTapGlider();
+        menus->HiderTiltGlider();
+    }
     PlayerData::SetBeenOnHill(true);
     PlayerData::SetGlided(true);
     GameAudioController::PlayGliderClose();

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Log.h"
+#include "menus/NMenuManager.h"
 #include "player/GameCamera.h"
 #include "player/GamePlayer.h"
 #include "player/HelmetController.h"
@@ -25,6 +26,7 @@
 #include "run/csTottergo.h"
 #include "run/stCell.h"
 #include "services/QLFirebaseManager.h"
+#include "services/QLRateMe.h"
 
 #include <algorithm>
 #include <string>
@@ -217,7 +219,9 @@ void GamePlayer::ReviveOrPrompt(bool hideCoins) {
 // The death rocket.
 
 engine::Routine GamePlayer::StartRocketUp() {
-    // The screens show the rocket's tilt prompt for the ride.
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->ShowDeathRocketTilt();
+    }
     rocketSpeed = kRocketRideSpeed;
     GameAudioController::PlayDeathRocketStart();
     co_await RunTimer::Wait(kRocketLaunchSeconds);
@@ -254,7 +258,9 @@ engine::Routine GamePlayer::EndRocket() {
     if (RunTimer::Over()) {
         co_return;
     }
-    // The tilt prompt goes as the rocket comes down.
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->HideDeathRocketTilt();
+    }
     playerMovement->m_PlayerJumpVelocity = GameConstants::PlayerFallGravity;
     co_await WaitOnRocketClock(mark += kRocketDescentSeconds);
     if (RunTimer::Over()) {
@@ -277,9 +283,12 @@ void GamePlayer::MuteRocket(bool mute) {
 
 // The revive.
 
+// The revive prompt answers with OnMenuResurrect or SendToDeathMenu.
 void GamePlayer::OpenResurrectionPrompt() {
-    // The revive prompt answers with OnMenuResurrect or SendToDeathMenu.
     isInResurrectionMenu = true;
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->OpenResurrectionMenu();
+    }
 }
 
 void GamePlayer::OnMenuResurrect() {
@@ -287,7 +296,9 @@ void GamePlayer::OnMenuResurrect() {
 }
 
 engine::Routine GamePlayer::WaitForResurrection() {
-    // The screens flash white over the revive.
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->OpenResurrectionWhiteBack();
+    }
     co_await RunTimer::Wait(kReviveFlashSeconds);
     if (RunTimer::Over()) {
         co_return;
@@ -297,6 +308,9 @@ engine::Routine GamePlayer::WaitForResurrection() {
     GameData::SpawnFlightTiles2 = false;
     if (playerShadow) {
         playerShadow->SetActive(true);
+    }
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->CloseResurrectionWhiteBack();
     }
     isInResurrectionMenu = false;
     currentPlayerState = PlayerState::Running;
@@ -321,7 +335,9 @@ void GamePlayer::ActivatePaidResurrection() {
     }
     ResetPlayerHeight();
     playerAnim->playerAnimationState = PlayerAnimation::AnimationState::RUNNING;
-    // The screen manager counts the revive for the missions and achievements.
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->OnResurrectionUsed();
+    }
     if (playerDeathRocket) {
         playerDeathRocket->SetActive(false);
     }
@@ -372,13 +388,30 @@ void GamePlayer::SendToDeathMenu() {
     ChooseResultsScreen();
 }
 
+// The results screen is stacked without showing when a card follows it.
 void GamePlayer::ChooseResultsScreen() {
-    // The results screens are the screen manager's; the flags that choose them are settled here.
+    NMenuManager* menus = NMenuManager::Manager.Get();
+    const bool covered = GameData::GotMysteryBoxThisRun || GameData::UnlockedSanta;
     if (Mission::CompletedAMission) {
         Mission::CompletedAMission = false;
+        if (menus) {
+            menus->DisplayMissionCompleteMenu(covered);
+        }
+    } else if (menus && GameData::HitHighscore) {
+        menus->DisplayMenuHighScore(covered);
+    } else if (menus) {
+        menus->OnDeathMenuShow(covered);
     }
     if (GameData::GotMysteryBoxThisRun) {
         GameData::GotMysteryBoxThisRun = false;
+        if (menus) {
+            menus->DisplayMenuMysteryCard(GameData::UnlockedSanta);
+        }
+    } else if (PlayerData::AskedToRate() != 1 && PlayerData::RunsDone() > 2) {
+        QLRateMe::ShowRateMePopup();
+    }
+    if (menus && GameData::UnlockedSanta) {
+        menus->DisplayMenuCardCharacterUnlock(Tokens::TokenType::SANTA);
     }
 }
 

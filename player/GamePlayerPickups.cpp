@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
+#include "menus/NMenuManager.h"
 #include "player/GamePlayer.h"
 #include "progression/Mission.h"
 #include "run/CoinCircleGenerator.h"
@@ -92,8 +93,11 @@ void GamePlayer::PickUpCoin(Coin& coin, stCell& /*cell*/, bool& plain, bool& eve
             Mission::AddProgressToMissions(MissionType::CollectCoinsWithGlider,
                                            static_cast<float>(coin.MonetaryValue));
         }
+        if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+            menus->UpdateCoinDisplay();
+        }
         GameData::AddScoreToRun(static_cast<float>(GameData::ScoreMultiplier() * kCoinScore));
-        plain = true; // the heads-up display's coin counter follows
+        plain = true;
     }
     if (coinParticlesTransform) {
         coinParticlesTransform->SetPosition(coin.Position);
@@ -206,7 +210,9 @@ engine::Routine GamePlayer::Collected(float startTime, float length) {
             if (particleStartPos) {
                 particles->transform().SetPosition(particleStartPos->Position());
             }
-            // The heads-up display's event counter catches up here.
+            if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+                menus->UpdateEventCoinDisplay();
+            }
             particles->transform().SetParent(&transform(), true);
             co_return;
         }

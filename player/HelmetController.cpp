@@ -3,10 +3,32 @@
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "menus/MenuPlay.h"
+#include "menus/NMenuManager.h"
 #include "progression/Mission.h"
 
-// The heads-up display's helmet timer slot follows these calls: started with the helmet's time
-// when one goes on (the tutorial's shows kTutorialHelmetSeconds), run out when it comes off.
+namespace {
+
+// The heads-up display's helmet timer slot: started with the helmet's time when one goes on (the
+// tutorial's shows kTutorialHelmetSeconds), run out when it comes off.
+MenuPlay* Display() {
+    const NMenuManager* menus = NMenuManager::Manager.Get();
+    return menus ? menus->MenuPlay.Get() : nullptr;
+}
+
+void StartSlot(float seconds) {
+    if (MenuPlay* display = Display()) {
+        display->ActivatePowerup(PowerUpType::Helmet, seconds);
+    }
+}
+
+void RunOutSlot() {
+    if (MenuPlay* display = Display()) {
+        display->DeactivatePowerup(PowerUpType::Helmet);
+    }
+}
+
+} // namespace
 
 void HelmetController::RemapReferences(const engine::CloneMap& map) {
     map.Remap(HelmetBone);
@@ -42,12 +64,18 @@ void HelmetController::Setup(engine::SceneObject* helmet, engine::SceneObject* m
     Attach(magnetHelmet, HelmetBone.Get());
 }
 
+// Without stock the slot flashes empty, so that the player sees there is no helmet left.
 bool HelmetController::ShowHelmet() {
     if (GameData::HelmetQuantity() <= 0 || isActive || !GameData::CanUseHelmet) {
+        if (GameData::HelmetQuantity() <= 0 && !isActive && GameData::CanUseHelmet) {
+            StartSlot(GameData::HelmetTimeRemaining);
+            RunOutSlot();
+        }
         return false;
     }
     GameData::SetHelmetQuantity(GameData::HelmetQuantity() - 1);
     GameData::HelmetTimeRemaining = kHelmetSeconds;
+    StartSlot(PlayerData::CompletedTutorial() ? kHelmetSeconds : kTutorialHelmetSeconds);
     Mission::AddProgressToMissions(MissionType::UseHelmet, 1);
     isActive = true;
     SetShown(HatHair, false);
@@ -70,6 +98,7 @@ bool HelmetController::UpdateHelmet(float dT) {
 }
 
 void HelmetController::HideHelmet() {
+    RunOutSlot();
     isActive = false;
     if (!isMagnetActive) {
         SetShown(HatHair, true);

@@ -4,6 +4,8 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "engine/render/ParticleSystem.h"
+#include "menus/MenuPlay.h"
+#include "menus/NMenuManager.h"
 #include "player/HelmetController.h"
 #include "player/JetpackController.h"
 #include "player/PowerUpObject.h"
@@ -97,9 +99,23 @@ void PlayerPowerups::Collect(const PowerUpObject& powerUp) {
     }
 }
 
+// Each timed power-up starts its timer slot on the heads-up display.
+void PlayerPowerups::ShowTimer(PowerUpType type, float length) {
+    const NMenuManager* menus = NMenuManager::Manager.Get();
+    if (MenuPlay* display = menus ? menus->MenuPlay.Get() : nullptr) {
+        display->ActivatePowerup(type, length);
+    }
+}
+
+void PlayerPowerups::RefreshMultiplier() {
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->UpdateMultiplier();
+    }
+}
+
 void PlayerPowerups::CollectMagnet() {
-    // Each timed power-up also starts its timer slot on the heads-up display.
     GameData::MagnetTimeRemaining = LengthAt(PlayerData::MagnetLengths, GameData::MagnetLevel);
+    ShowTimer(PowerUpType::Magnet, GameData::MagnetTimeRemaining);
     if (HelmetController* helmet = helmetController.Get()) {
         helmet->ShowMagnetHelmet();
     }
@@ -113,7 +129,9 @@ void PlayerPowerups::CollectMagnet() {
 void PlayerPowerups::CollectScoreMultiplier() {
     GameData::ScoreMultiplierTimeRemaining =
         LengthAt(PlayerData::ScoreDoublerLengths, GameData::ScoreDoublerLevel);
-    GameData::PickupMultipier = kScoreMultiplierFactor; // and the display's multiplier text
+    ShowTimer(PowerUpType::ScoreMultiplier, GameData::ScoreMultiplierTimeRemaining);
+    GameData::PickupMultipier = kScoreMultiplierFactor;
+    RefreshMultiplier();
     GameAudioController::PlayPowerupPickup();
     Mission::AddProgressToMissions(MissionType::PickUpPowerup, 1);
     SetMultiplierParticles(true);
@@ -124,6 +142,7 @@ void PlayerPowerups::CollectScoreMultiplier() {
 void PlayerPowerups::CollectDoubleJump() {
     GameData::DoubleJumpTimeRemaining =
         LengthAt(PlayerData::DoubleJumpLengths, GameData::DoubleJumpLevel);
+    ShowTimer(PowerUpType::DoubleJump, GameData::DoubleJumpTimeRemaining);
     if (JetpackController* jetpack = jetpackController.Get()) {
         jetpack->ShowJetpack();
     }
@@ -187,6 +206,7 @@ void PlayerPowerups::UpdateScoreMultiplier(float dT) {
     }
     GameData::InnerScoreMultiplier = 1;
     GameData::PickupMultipier = 1;
+    RefreshMultiplier();
     SetMultiplierParticles(false);
 }
 

@@ -4,6 +4,7 @@
 // afresh for every run.
 #include "engine/math/Math.h"
 #include "engine/scene/Tracked.h"
+#include "run/PowerUpType.h"
 
 #include <memory>
 
@@ -40,6 +41,8 @@ private:
     void CollectScoreMultiplier();
     void CollectDoubleJump();
     static void CollectPresent();
+    static void ShowTimer(PowerUpType type, float length);
+    static void RefreshMultiplier();
     static void CountDistinctPowerup();
     void UpdateMagnet(float dT);
     void UpdateScoreMultiplier(float dT);

@@ -4,6 +4,7 @@
 #include "core/QLUtility.h"
 #include "engine/render/Model.h"
 #include "engine/resources/Resources.h"
+#include "menus/NMenuManager.h"
 #include "player/PowerUpObject.h"
 #include "progression/DailyTaskManager.h"
 #include "progression/LetterMaterial.h"
@@ -93,12 +94,17 @@ void DailyTaskManager::AwardLetter() {
         return;
     }
     m_WordLetterIndex = std::max(m_WordLetterIndex, 0) + 1;
+    NMenuManager* menus = NMenuManager::Manager.Get();
     if (m_WordLetterIndex < static_cast<int32_t>(m_CurrentWord.size())) {
-        // The heads-up display announces the letter.
+        if (menus) {
+            menus->SendLetterNotification();
+        }
         return;
     }
     const int32_t reward = PlayerData::DailyRewards[static_cast<size_t>(GetDaysCompleted())];
-    // The heads-up display announces "Daily Task Complete" with RewardText(reward).
+    if (menus) {
+        menus->SendNotification("Daily Task Complete", RewardText(reward));
+    }
     m_CurrentWord.clear();
     SpawningLetters = false;
     DateOfMostRecentTaskComplete = engine::Clock::Now();

@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/QLUtility.h"
+#include "menus/NMenuManager.h"
 #include "progression/Achievements.h"
 #include "progression/MissionDescription.h"
 #include "progression/ProgressSaver.h"
@@ -83,6 +84,9 @@ void Mission::Complete() {
                                             fmt::format("{}-{}", m_Name, Stars()));
     m_Progress = GoalValue();
     isComplete = true;
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->SendNotification("Mission Complete", GenerateDescriptionFromMission(*this));
+    }
     GameAudioController::PlayUIUnlock();
     CompletedAMission = true;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "menus/NMenuManager.h"
 #include "player/GamePlayer.h"
 #include "progression/Mission.h"
 #include "run/Coin.h"
@@ -125,6 +126,9 @@ void CoinCircleGenerator::PayCoin(Coin& ringCoin, bool last) {
     if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying) {
         Mission::AddProgressToMissions(MissionType::CollectCoinsWithGlider,
                                        static_cast<float>(ringCoin.MonetaryValue));
+    }
+    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
+        menus->UpdateCoinDisplay();
     }
     GameData::AddScoreToRun(static_cast<float>(GameData::ScoreMultiplier()) * CoinScore);
     if (std::shared_ptr<stCell> cell = m_Cell.lock()) {

@@ -9,6 +9,8 @@
 #include "engine/scene/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "menus/MenuPlay.h"
+#include "menus/NMenuManager.h"
 #include "player/GamePlayer.h"
 #include "progression/Mission.h"
 #include "run/BMXEnvironmentManager.h"
@@ -18,6 +20,7 @@
 #include "run/TestRunSettings.h"
 #include "run/enCellSubTheme.h"
 #include "run/stCell.h"
+#include "screens/MenuMissionsComplete.h"
 #include "services/QLFirebaseManager.h"
 #include "services/QLTenjinManager.h"
 
@@ -150,7 +153,6 @@ void csTottergo::SendRunAttribution() {
     }
 }
 
-// The heads-up display's reset waits for the screens.
 void csTottergo::StartNewGame() {
     GameData::JustRun = true;
     if (!PlayerData::CompletedTutorial()) {
@@ -160,10 +162,21 @@ void csTottergo::StartNewGame() {
         GameData::CurrentSubTheme = enCellSubTheme::Park;
     }
     SendRunAttribution();
+    MenuPlay::PowerupFill::Reset();
+    NMenuManager* menus = NMenuManager::Manager.Get();
+    if (menus) {
+        menus->ResetPlay();
+    }
     CreatePlayer();
     GameData::GameState = GameState::Playing;
     GameAudioController::PlayMainMusic();
     Mission::UpdateCurrentMissionSet();
+    if (menus && menus->MissionComplete) {
+        menus->MissionComplete->SetBarExternal();
+    }
+    if (menus) {
+        menus->HideDeathRocketTilt();
+    }
 }
 
 void csTottergo::RunAgain() {
