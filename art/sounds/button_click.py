@@ -21,9 +21,10 @@ TOUCH = (0.1, 0.003, 3500.0)          # noise level, decay, low-pass cutoff
 NOISE_SEED = 3
 
 
-def click():
-    t = times(LENGTH)
-    start, end, sweep = BODY_HZ
+def click(body_hz=BODY_HZ, length=LENGTH):
+    """The tock; other buttons take the same tock at other pitches."""
+    t = times(length)
+    start, end, sweep = body_hz
     phase = glide(start, end, sweep, t)
     body = np.sin(phase) * np.exp(-t / BODY_DECAY)
     ratio, loudness, decay = OVERTONE

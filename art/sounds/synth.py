@@ -45,6 +45,13 @@ def one_pole_lowpass(samples, cutoff_hz):
     return out
 
 
+def loudness_db(samples, gate_db=-40.0):
+    """RMS in dBFS of the part that sounds: the samples above the gate, relative to the peak."""
+    peak = np.max(np.abs(samples))
+    loud = samples[np.abs(samples) > peak * 10 ** (gate_db / 20)]
+    return 20 * np.log10(np.sqrt(np.mean(loud ** 2)))
+
+
 def level(samples, gate_db=-40.0):
     """Scale to the target loudness, measured where the sound is above the gate, within the peak limit."""
     peak = np.max(np.abs(samples))
@@ -55,13 +62,14 @@ def level(samples, gate_db=-40.0):
 
 
 def write_ogg(samples, path, quality=6):
+    """Mono from a 1-D array, stereo from an (n, 2) one."""
     encoder = shutil.which('oggenc') or exit('oggenc is not on PATH')
     pcm = np.round(np.clip(samples, -1, 1) * 32767).astype('<i2')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with tempfile.TemporaryDirectory() as scratch:
         wav = os.path.join(scratch, 'sound.wav')
         with wave.open(wav, 'wb') as f:
-            f.setnchannels(1)
+            f.setnchannels(1 if pcm.ndim == 1 else pcm.shape[1])
             f.setsampwidth(2)
             f.setframerate(RATE)
             f.writeframes(pcm.tobytes())
