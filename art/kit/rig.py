@@ -74,8 +74,10 @@ def _posed(arm, joints, deltas):
     return posed
 
 
-def key_clips(arm, joints, clips, fps):
-    """One action per clip, keyed every KEY_STEP frames; loops end on their first pose."""
+def key_clips(arm, joints, clips, fps, scale=False, step=KEY_STEP):
+    """One action per clip, keyed every `step` frames; loops end on their first pose. With `scale` the
+    joints' scale is keyed too, for models that grow and shrink. A clip lasts whole KEY_STEPs whatever
+    the step, so a model keyed every frame keeps the lengths of the others."""
     arm.animation_data_create()
     arm.rotation_mode = 'QUATERNION'
     for clip in clips:
@@ -83,16 +85,16 @@ def key_clips(arm, joints, clips, fps):
         arm.animation_data.action = action
         frames = max(KEY_STEP, round(clip.seconds * fps / KEY_STEP) * KEY_STEP)
         last = {}
-        for frame in range(0, frames + 1, KEY_STEP):
+        for frame in range(0, frames + 1, step):
             posed = _posed(arm, joints, clip.pose(0.0 if clip.loop and frame == frames else frame / frames))
-            _key(arm, joints, posed, frame, last)
+            _key(arm, joints, posed, frame, last, scale)
         for curve in action.fcurves:
             for point in curve.keyframe_points:
                 point.interpolation = 'BEZIER' if clip.loop else 'LINEAR'
     arm.animation_data.action = None
 
 
-def _key(arm, joints, posed, frame, last):
+def _key(arm, joints, posed, frame, last, scale=False):
     """Key every bone; quaternions keep the sign of the previous key so that nothing spins the long way."""
     for j in joints:
         bone = arm.data.bones[j.name]
@@ -110,3 +112,5 @@ def _key(arm, joints, posed, frame, last):
         last[j.name] = pose_bone.rotation_quaternion.copy()
         pose_bone.keyframe_insert('location', frame=frame)
         pose_bone.keyframe_insert('rotation_quaternion', frame=frame)
+        if scale:
+            pose_bone.keyframe_insert('scale', frame=frame)

@@ -68,3 +68,70 @@ def clip_lengths(doc):
 
 def triangles(doc):
     return sum(doc['accessors'][p['indices']]['count'] // 3 for m in doc['meshes'] for p in m['primitives'])
+
+
+def _quaternion_matrix(q):
+    x, y, z, w = q
+    return [[1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w), 0],
+            [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w), 0],
+            [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y), 0],
+            [0, 0, 0, 1]]
+
+
+def multiply(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(4)) for j in range(4)] for i in range(4)]
+
+
+def _local(translation, rotation, scale):
+    m = _quaternion_matrix(rotation)
+    for i in range(3):
+        for j in range(3):
+            m[i][j] *= scale[j]
+        m[i][3] = translation[i]
+    return m
+
+
+def invert(m):
+    """Inverse of a rigid transform with scale 1 (a joint's world matrix)."""
+    r = [[m[j][i] for j in range(3)] for i in range(3)]
+    t = [-sum(r[i][k] * m[k][3] for k in range(3)) for i in range(3)]
+    return [r[0] + [t[0]], r[1] + [t[1]], r[2] + [t[2]], [0, 0, 0, 1]]
+
+
+def apply(m, p):
+    return [sum(m[i][k] * p[k] for k in range(3)) + m[i][3] for i in range(3)]
+
+
+class Poser:
+    """World matrices of a model's nodes (glTF space) at rest or at a key of a clip, as the game poses them."""
+
+    def __init__(self, doc, blob):
+        self.doc = doc
+        self.parents = {c: i for i, n in enumerate(doc['nodes']) for c in n.get('children', [])}
+        self.names = {n.get('name'): i for i, n in enumerate(doc['nodes'])}
+        self.clips = {}
+        for a in doc.get('animations', []):
+            channels = {}
+            for c in a['channels']:
+                sampler = a['samplers'][c['sampler']]
+                channels[(c['target']['node'], c['target']['path'])] = (
+                    [t[0] for t in floats(doc, blob, sampler['input'])], floats(doc, blob, sampler['output']))
+            self.clips[a['name']] = channels
+
+    def times(self, clip):
+        return next(iter(self.clips[clip].values()))[0]
+
+    def world(self, name, clip=None, key=0):
+        index = self.names[name]
+        out = None
+        while index is not None:
+            node = self.doc['nodes'][index]
+            trs = [node.get('translation', [0, 0, 0]), node.get('rotation', [0, 0, 0, 1]), node.get('scale', [1, 1, 1])]
+            for k, path in enumerate(('translation', 'rotation', 'scale')):
+                channel = self.clips.get(clip, {}).get((index, path))
+                if channel:
+                    trs[k] = channel[1][min(key, len(channel[1]) - 1)]
+            local = _local(*trs)
+            out = local if out is None else multiply(local, out)
+            index = self.parents.get(index)
+        return out

@@ -1,7 +1,9 @@
-"""The riders' clips, shared by the character and the board so that the feet stay on the deck.
+"""Posing a rider from targets, and the four clips every screen plays: ride, jump, duck and the menu idle.
 
 A pose is built from targets: where the board is, how the hips, chest and head turn, where each foot
-stands and where each hand reaches. Knees and elbows follow by two-bone reach.
+stands and where each hand reaches. Knees and elbows follow by two-bone reach, so one set of clips fits
+every build of the skeleton; the board's own motion never depends on the build, so the one board
+model plays the same clips under every character.
 """
 from math import cos, pi, sin
 
@@ -11,10 +13,11 @@ from kit.ik import bend_point
 from kit.rig import Clip
 from kit.space import place
 
-from .skeleton import DECK_TOP, REST, SIDES
+from .skeleton import DECK_TOP, SIDES
 
-SOLE_TO_ANKLE = REST['FootL'].y
 BOARD_REST = Matrix.Translation((0, DECK_TOP, 0))
+CRUISE_HIPS = DECK_TOP + 0.355      # a standard rider's hips over the deck, knees soft
+FRONT_FOOT, BACK_FOOT = (0.17, 64), (-0.19, 94)     # along the deck, toes turned from the nose
 
 
 def smooth(t):
@@ -29,6 +32,11 @@ def bump(t, start, end):
     return sin(pi * (t - start) / (end - start)) ** 2
 
 
+def ease_out(t):
+    t = max(0.0, min(1.0, t))
+    return 1 - (1 - t) ** 3
+
+
 def lerp(a, b, t):
     return a + (b - a) * t
 
@@ -39,17 +47,25 @@ def turn(degrees):
     return place(rx=rx, ry=ry, rz=rz).to_3x3()
 
 
+def between(a, b, t):
+    """A transform part way from `a` to `b`, turning the short way."""
+    return Matrix.Translation(a.translation.lerp(b.translation, t)) @ \
+        a.to_quaternion().slerp(b.to_quaternion(), t).to_matrix().to_4x4()
+
+
 class Pose:
-    def __init__(self, board):
+    def __init__(self, rig, board):
+        self.rig = rig
+        self.rest = rig.rest
         self.board = board                    # deck top centre, model space
         self.deltas = {'Board': board @ BOARD_REST.inverted()}
 
     def put(self, joint, at, rotation):
         """Move `joint` from its rest head to `at`, turned by `rotation`."""
-        self.deltas[joint] = Matrix.Translation(at) @ rotation.to_4x4() @ Matrix.Translation(-REST[joint])
+        self.deltas[joint] = Matrix.Translation(at) @ rotation.to_4x4() @ Matrix.Translation(-self.rest[joint])
 
     def head_of(self, joint, parent):
-        return self.deltas[parent] @ REST[joint]
+        return self.deltas[parent] @ self.rest[joint]
 
     def rotation(self, joint):
         return self.deltas[joint].to_3x3()
@@ -59,31 +75,47 @@ class Pose:
         self.put('Chest', self.head_of('Chest', 'Hips'), turn(chest))
         self.put('Head', self.head_of('Head', 'Chest'), turn(head))
 
+    def stand(self, hips_over_deck, x=0.0, z=-0.02):
+        """Hips at a standard rider's height over the deck, for this rider's legs."""
+        over = self.rig.stand(hips_over_deck)
+        return Vector((self.board.translation.x + x, self.board.translation.y + over, z))
+
     def limb(self, upper, lower, end, parent, target, pole, end_rotation=None):
+        rest = self.rest
         start = self.head_of(upper, parent)
-        bend, reached = bend_point(start, (REST[lower] - REST[upper]).length, (REST[end] - REST[lower]).length,
+        bend, reached = bend_point(start, (rest[lower] - rest[upper]).length, (rest[end] - rest[lower]).length,
                                    target, pole)
         r = self.rotation(parent)
         for joint, child, a, b in ((upper, lower, start, bend), (lower, end, bend, reached)):
-            r = (r @ (REST[child] - REST[joint])).rotation_difference(b - a).to_matrix() @ r
+            r = (r @ (rest[child] - rest[joint])).rotation_difference(b - a).to_matrix() @ r
             self.put(joint, a, r)
         self.put(end, reached, end_rotation if end_rotation is not None else r)
 
     def foot_on_deck(self, side, along, yaw):
         """A sole flat on the deck `along` its length, toes turned by `yaw` from the board's nose."""
-        sole = self.board @ place((0, 0, along), ry=yaw)
-        self.foot_at(side, sole)
+        self.foot_at(side, self.board @ place((0, 0, along), ry=yaw))
+
+    def feet_on_deck(self):
+        self.foot_on_deck(LEFT, *FRONT_FOOT)
+        self.foot_on_deck(RIGHT, *BACK_FOOT)
 
     def foot_at(self, side, sole):
         """A sole at the transform `sole` (its origin under the ankle)."""
         name, s = side
         r = sole.to_3x3()
-        ankle = sole @ Vector((0, SOLE_TO_ANKLE, 0))
+        ankle = sole @ Vector((0, self.rest['Foot' + name].y, 0))
         knee_way = r @ Vector((s * 0.35, 0, 1))      # knees over the toes, a little apart
         self.limb('Thigh' + name, 'Shin' + name, 'Foot' + name, 'Hips', ankle, knee_way, r)
 
     def hand(self, side, reach, elbow_way=(0, -1, -0.6), twist=0.0):
-        """A hand reaching to `reach`, given in the chest's own rest frame."""
+        """A hand reaching the way a standard rider's would reach `reach` (in the chest's rest frame)."""
+        self.hand_in_chest(side, self.rig.reach(side, reach), elbow_way, twist)
+
+    def hand_at(self, side, target, elbow_way=(0, -1, -0.3)):
+        """A hand on a point of the model (a handle, a bar), whatever the rider's build."""
+        self.hand_in_chest(side, self.deltas['Chest'].inverted() @ Vector(target), elbow_way)
+
+    def hand_in_chest(self, side, reach, elbow_way=(0, -1, -0.6), twist=0.0):
         name, s = side
         target = self.deltas['Chest'] @ Vector(reach)
         pole = self.rotation('Chest') @ Vector((s * 0.5, elbow_way[1], elbow_way[2]))
@@ -91,7 +123,7 @@ class Pose:
         if twist:
             hand = self.deltas['Hand' + name]
             axis = self.rotation('Fore' + name) @ Vector((s, 0, 0))
-            at = hand @ REST['Hand' + name]
+            at = hand @ self.rest['Hand' + name]
             spin = Matrix.Translation(at) @ Matrix.Rotation(twist, 4, axis) @ Matrix.Translation(-at)
             self.deltas['Hand' + name] = spin @ hand
 
@@ -99,93 +131,114 @@ class Pose:
 LEFT, RIGHT = SIDES
 
 
-def board_at(lift=0.0, pitch=0.0, yaw=0.0, roll=0.0, x=0.0):
-    return place((x, DECK_TOP + lift, 0), rx=pitch, ry=yaw, rz=roll)
+def board_at(lift=0.0, pitch=0.0, yaw=0.0, roll=0.0, x=0.0, z=0.0):
+    return place((x, DECK_TOP + lift, z), rx=pitch, ry=yaw, rz=roll)
 
 
-def ride(t):
-    """Two seconds: a bobbing cruise, then one push off the road with the back foot."""
-    push = bump(t, 0.32, 0.86)
+def ride(rig, t):
+    """Two seconds: a bobbing cruise, then one push: load the front knee, reach the back foot down,
+    drive it back along the road with the body low and forward, and step back on."""
+    push = bump(t, 0.3, 0.88)
+    drive = bump(t, 0.42, 0.76)
     bob = 0.012 * sin(4 * pi * t) * (1 - push)
-    pose = Pose(board_at(yaw=4 * push, roll=-3 + 2 * push))
-    hips_y = pose.board.translation.y + 0.355 + bob - 0.06 * push
-    pose.body((0.03 * push, hips_y, -0.02 - 0.03 * push), (8 + 14 * push, 52 - 30 * push, 0),
-              (14 + 12 * push, 32 - 22 * push, 6), (-4 - 6 * push, 20 - 14 * push, 3))
-    pose.foot_on_deck(LEFT, 0.17, 64 - 44 * push)
+    pose = Pose(rig, board_at(yaw=4 * push, roll=-3 + 2 * push))
+    pose.body(pose.stand(0.355 + bob - 0.07 * push - 0.025 * drive, 0.03 * push, -0.02 - 0.04 * push),
+              (8 + 16 * push + 6 * drive, 52 - 32 * push, 0),
+              (14 + 14 * push + 8 * drive, 32 - 24 * push, 6), (-4 - 10 * push, 20 - 16 * push, 3))
+    pose.foot_on_deck(LEFT, FRONT_FOOT[0], lerp(FRONT_FOOT[1], 20, push))
     _push_foot(pose, t)
-    swing = sin(2 * pi * (t - 0.32) / 0.54) if 0.32 < t < 0.86 else 0.0
-    pose.hand(LEFT, (-0.33 + 0.05 * push, 0.55 - 0.08 * push, 0.08 + 0.1 * swing))
-    pose.hand(RIGHT, (0.32, 0.58 - 0.1 * push, -0.03 - 0.12 * swing))
+    swing = sin(2 * pi * (t - 0.3) / 0.58) if 0.3 < t < 0.88 else 0.0
+    pose.hand(LEFT, (-0.33 + 0.05 * push, 0.55 - 0.08 * push, 0.08 + 0.14 * swing))
+    pose.hand(RIGHT, (0.32, 0.58 - 0.1 * push, -0.03 - 0.16 * swing))
     return pose.deltas
 
 
 def _push_foot(pose, t):
     """The back foot steps down beside the deck, drives back along the road and returns."""
     if not 0.34 < t < 0.84:
-        pose.foot_on_deck(RIGHT, -0.19, 94)
+        pose.foot_on_deck(RIGHT, *BACK_FOOT)
         return
     u = (t - 0.34) / 0.5
     on_road = smooth(u / 0.25) * (1 - smooth((u - 0.75) / 0.25))
     along = lerp(0.02, -0.5, smooth((u - 0.2) / 0.6))
-    lift = 0.05 * bump(u, 0.0, 0.3) + 0.06 * bump(u, 0.7, 1.0)
-    deck = pose.board @ place((0, 0, -0.19), ry=94)
-    road = place((0.2, lift, along), ry=12)
-    pose.foot_at(RIGHT, _between(deck, road, on_road))
+    lift = 0.05 * bump(u, 0.0, 0.3) + 0.07 * bump(u, 0.7, 1.0)
+    deck = pose.board @ place((0, 0, BACK_FOOT[0]), ry=BACK_FOOT[1])
+    road = place((0.2 * pose.rig.build.width, lift, along), ry=12, rx=-25 * smooth((u - 0.5) / 0.3))
+    pose.foot_at(RIGHT, between(deck, road, on_road))
 
 
-def _between(a, b, t):
-    return Matrix.Translation(a.translation.lerp(b.translation, t)) @ \
-        a.to_quaternion().slerp(b.to_quaternion(), t).to_matrix().to_4x4()
-
-
-def jump(t):
-    """0.83 s in the air: pop the tail, tuck the board up, level out and land soft."""
-    tuck = bump(t, 0.05, 0.85)
-    pop = bump(t, 0.0, 0.3)
-    land = bump(t, 0.8, 1.0)
-    pose = Pose(board_at(lift=0.16 * tuck, pitch=-18 * pop + 6 * bump(t, 0.3, 0.7)))
-    hips_y = DECK_TOP + 0.355 + 0.1 * tuck - 0.06 * land
-    pose.body((0.0, hips_y, -0.02), (10 + 8 * tuck, 48, 0), (18 + 6 * tuck, 30, 4), (-6, 20, 0))
-    pose.foot_on_deck(LEFT, 0.17, 64)
-    pose.foot_on_deck(RIGHT, -0.19, 94)
-    pose.hand(LEFT, (-0.3, 0.58 + 0.2 * tuck, 0.1))
-    pose.hand(RIGHT, (0.3, 0.6 + 0.22 * tuck, -0.05))
+def jump(rig, t):
+    """0.83 s in the air: a snap down to load, the tail popped and the front foot sliding the nose up,
+    knees tucked at the top, legs reaching for the road, and a soft landing."""
+    load = bump(t, 0.0, 0.14)
+    pop = bump(t, 0.04, 0.3)
+    tuck = bump(t, 0.12, 0.8)
+    reach = bump(t, 0.66, 0.92)
+    land = bump(t, 0.86, 1.0)
+    pose = Pose(rig, board_at(lift=0.2 * tuck, pitch=-19 * pop + 7 * bump(t, 0.32, 0.66)))
+    pose.body(pose.stand(0.355 - 0.09 * load - 0.08 * pop - 0.07 * tuck - 0.08 * land), (12 + 10 * tuck + 14 * load, 48, 0),
+              (18 + 8 * tuck + 12 * load, 30, 4), (-6 + 6 * load - 8 * tuck, 20, 0))
+    pose.feet_on_deck()
+    arms_up = tuck - 0.4 * load
+    pose.hand(LEFT, (-0.31, 0.55 + 0.24 * arms_up, 0.1 + 0.06 * reach))
+    pose.hand(RIGHT, (0.31, 0.57 + 0.26 * arms_up, -0.05 - 0.1 * load))
     return pose.deltas
 
 
-def duck(t):
-    """Down low under a bar, hands by the deck, then up again."""
-    low = smooth(t / 0.2) * (1 - smooth((t - 0.82) / 0.18))
-    pose = Pose(board_at())
-    hips_y = DECK_TOP + 0.355 - 0.2 * low
-    pose.body((0.03 * low, hips_y, -0.02 - 0.04 * low), (8 + 30 * low, 52 - 6 * low, 0),
-              (14 + 42 * low, 32 - 4 * low, 6), (-4 + 14 * low, 20, 3))
-    pose.foot_on_deck(LEFT, 0.17, 64)
-    pose.foot_on_deck(RIGHT, -0.19, 94)
-    pose.hand(LEFT, (lerp(-0.33, -0.26, low), lerp(0.55, 0.42, low), lerp(0.08, 0.2, low)))
-    pose.hand(RIGHT, (lerp(0.34, 0.27, low), lerp(0.6, 0.44, low), lerp(-0.03, 0.1, low)))
+DUCK_DEPTH = 0.2          # how far a standard rider's hips drop to duck
+DUCK_CLEAR = 0.92         # and the height that every rider's crown goes under, a little below the bar
+
+
+def _ducked(rig, low, depth):
+    pose = Pose(rig, board_at(pitch=2 * low))
+    pose.body(pose.stand(0.355 - depth * low, 0.03 * low, -0.02 - 0.05 * low), (8 + 34 * low, 52 - 6 * low, 0),
+              (14 + 46 * low, 32 - 4 * low, 6), (-4 + 18 * low, 20, 3))
+    return pose
+
+
+def duck_depth(rig):
+    """Deep enough that this rider's crown, hat and hair passes under the bar."""
+    head = _ducked(rig, 1.0, DUCK_DEPTH).head_of('Head', 'Chest').y
+    return DUCK_DEPTH + max(0.0, head + rig.crown - DUCK_CLEAR)
+
+
+def duck(rig, t):
+    """Down low under a bar in a snap, head tucked, one hand grabbing the deck's edge, then up again."""
+    low = ease_out(t / 0.24) * (1 - smooth((t - 0.8) / 0.2))
+    pose = _ducked(rig, low, duck_depth(rig))
+    pose.feet_on_deck()
+    grab = pose.board @ Vector((0.12, 0.05, 0.02))
+    pose.hand(LEFT, (lerp(-0.33, -0.24, low), lerp(0.55, 0.44, low), lerp(0.08, 0.22, low)))
+    rest_hand = pose.deltas['Chest'] @ pose.rig.reach(RIGHT, (0.34, 0.6, -0.03))
+    pose.hand_at(RIGHT, rest_hand.lerp(grab, low), (0, -1, -0.6))
     return pose.deltas
 
 
-def character_select(t):
-    """The menu's idle: the board across, a bounce in the knees, a wave, a tilt of the head."""
+def character_select(rig, t):
+    """The menus' idle, a loop of 2.4 s: the board across, weight rocking from foot to foot, a big wave
+    with the whole arm, a nod to the beat and a look about."""
+    rock = sin(2 * pi * t)
     bounce = 0.5 - 0.5 * cos(4 * pi * t)
     wave = sin(6 * pi * t)
-    pose = Pose(board_at(yaw=90))
-    hips_y = DECK_TOP + 0.37 - 0.025 * bounce
-    sway = 3 * sin(2 * pi * t)
-    tilt = (-6 + 3 * bounce, -8 + 5 * wave, 7 * sin(2 * pi * t))
-    pose.body((0.015, hips_y, 0.0), (2, 8 + sway, 3), (-3, 6 - sway, -2 + sway), tilt)
+    pose = Pose(rig, board_at(yaw=90, roll=1.5 * rock))
+    pose.body(pose.stand(0.37 - 0.03 * bounce, 0.02 * rock, 0.0), (2, 8 + 4 * rock, 3 - 4 * rock),
+              (-4 + 2 * bounce, 6 - 6 * rock, -2 + 5 * rock), (-7 + 5 * bounce, -8 + 10 * sin(2 * pi * t + 1), 8 * rock))
     pose.foot_on_deck(LEFT, 0.17, -90 + 12)
     pose.foot_on_deck(RIGHT, -0.17, -90 - 10)
-    pose.hand(LEFT, (-0.23, 0.42, 0.04), elbow_way=(0, 0, -1))
-    pose.hand(RIGHT, (0.3 + 0.07 * wave, 0.8 - 0.02 * abs(wave), 0.08), elbow_way=(0, -1, 0.2), twist=0.6 * wave)
+    pose.hand(LEFT, (-0.22, 0.42 + 0.02 * bounce, 0.05), elbow_way=(0, 0, -1))
+    pose.hand(RIGHT, (0.29 + 0.08 * wave, 0.82 - 0.03 * abs(wave), 0.08), elbow_way=(0, -1, 0.2),
+              twist=0.7 * wave)
     return pose.deltas
 
 
 CLIPS = [
-    Clip('Ride', 2.0, ride),
-    Clip('Jump', 0.83, jump, loop=False),
-    Clip('Duck', 0.7, duck, loop=False),
-    Clip('Character_Select', 2.4, character_select),
+    ('Ride', 2.0, ride, True),
+    ('Jump', 0.83, jump, False),
+    ('Duck', 0.7, duck, False),
+    ('Character_Select', 2.4, character_select, True),
 ]
+
+
+def clips(rig, table):
+    """Clips of `table` (name, seconds, pose(rig, t), loop) posed for one rig."""
+    return [Clip(name, seconds, (lambda f: lambda t: f(rig, t))(pose), loop) for name, seconds, pose, loop in table]
