@@ -118,14 +118,12 @@ Autopilot::LaneView Autopilot::Look(float laneX, const RiderView& rider) const {
     return view;
 }
 
-bool Autopilot::Act(GestureScript& gestures, const RiderView& rider) {
+RideGesture Autopilot::Choose(const RiderView& rider) const {
     std::array<LaneView, kLanes> lanes;
     for (int i = 0; i < kLanes; ++i) {
         lanes[static_cast<size_t>(i)] = Look(static_cast<float>(i - 1) * kLaneWidth, rider);
     }
     const LaneView& here = lanes[static_cast<size_t>(rider.lane + 1)];
-    const engine::Vec2 centre(static_cast<float>(engine::Screen::Width()) * 0.5f,
-                              static_cast<float>(engine::Screen::Height()) * 0.5f);
     if (here.need == Need::Dodge && here.distance < rider.speed * kDodgeLead + 4.0f) {
         int best = rider.lane;
         for (int lane = -1; lane <= 1; ++lane) {
@@ -136,34 +134,63 @@ bool Autopilot::Act(GestureScript& gestures, const RiderView& rider) {
             }
         }
         if (best != rider.lane) {
-            gestures.Swipe(centre, {best > rider.lane ? kSwipePixels : -kSwipePixels, 0});
-            return true;
+            return best > rider.lane ? RideGesture::Right : RideGesture::Left;
         }
     }
     if (here.need == Need::Jump && here.distance < rider.speed * kJumpLead + 1.0f) {
-        gestures.Swipe(centre, {0, kSwipePixels});
-        return true;
+        return RideGesture::Up;
     }
     if (here.need == Need::Duck && here.distance < rider.speed * kDuckLead + 1.0f) {
-        gestures.Swipe(centre, {0, -kSwipePixels});
-        return true;
+        return RideGesture::Down;
     }
-    return false;
+    return RideGesture::None;
 }
 
-void Autopilot::Step(GestureScript& gestures, float deltaTime) {
-    sinceGesture_ += deltaTime;
+void Autopilot::Queue(GestureScript& gestures, RideGesture gesture) {
+    const engine::Vec2 centre(static_cast<float>(engine::Screen::Width()) * 0.5f,
+                              static_cast<float>(engine::Screen::Height()) * 0.5f);
+    switch (gesture) {
+    case RideGesture::Left:
+        gestures.Swipe(centre, {-kSwipePixels, 0});
+        break;
+    case RideGesture::Right:
+        gestures.Swipe(centre, {kSwipePixels, 0});
+        break;
+    case RideGesture::Up:
+        gestures.Swipe(centre, {0, kSwipePixels}); // screen y grows upward
+        break;
+    case RideGesture::Down:
+        gestures.Swipe(centre, {0, -kSwipePixels});
+        break;
+    case RideGesture::DoubleTap:
+        gestures.DoubleTap(centre);
+        break;
+    case RideGesture::None:
+        break;
+    }
+}
+
+RideGesture Autopilot::Suggest() const {
     const GamePlayer* player = GamePlayer::gamePlayer.Get();
-    if (!enabled_ || !player || GameData::GameState != GameState::Playing || gestures.Busy() ||
-        sinceGesture_ < 1.0f / kGesturesPerSecond || !Steerable(player->currentPlayerState) ||
-        !player->playerTransform) {
-        return;
+    if (!player || GameData::GameState != GameState::Playing ||
+        !Steerable(player->currentPlayerState) || !player->playerTransform) {
+        return RideGesture::None;
     }
     RiderView rider;
     rider.feet = player->playerTransform->Position();
     rider.lane = std::clamp(static_cast<int>(std::lround(rider.feet.x / kLaneWidth)), -1, 1);
     rider.speed = GameData::PlayerRunSpeed * kCellLength;
-    if (Act(gestures, rider)) {
+    return Choose(rider);
+}
+
+void Autopilot::Step(GestureScript& gestures, float deltaTime) {
+    sinceGesture_ += deltaTime;
+    if (!enabled_ || gestures.Busy() || sinceGesture_ < 1.0f / kGesturesPerSecond) {
+        return;
+    }
+    const RideGesture gesture = Suggest();
+    if (gesture != RideGesture::None) {
+        Queue(gestures, gesture);
         sinceGesture_ = 0;
     }
 }

@@ -6,14 +6,22 @@
 
 namespace curbstorm {
 
+// The gestures a rider answers to, as the autopilot and the track check choose them.
+enum class RideGesture { None, Left, Right, Up, Down, DoubleTap };
+
 class Autopilot {
 public:
     static constexpr float kGesturesPerSecond = 4.0f;
+
+    // Queues the gesture as a player's finger would make it, in the middle of the screen.
+    static void Queue(GestureScript& gestures, RideGesture gesture);
 
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool Enabled() const { return enabled_; }
     // Looks ahead and, when something must be done and a gesture is due, queues one.
     void Step(GestureScript& gestures, float deltaTime);
+    // What the live rider should do now, whether or not a gesture is due; None outside a run.
+    RideGesture Suggest() const;
 
 private:
     enum class Need { Nothing, Jump, Duck, Dodge };
@@ -24,7 +32,7 @@ private:
     };
 
     LaneView Look(float laneX, const struct RiderView& rider) const;
-    bool Act(GestureScript& gestures, const RiderView& rider);
+    RideGesture Choose(const RiderView& rider) const;
 
     bool enabled_ = false;
     float sinceGesture_ = 1.0f;
