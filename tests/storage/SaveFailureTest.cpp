@@ -4,9 +4,11 @@
 #include "engine/storage/PreferenceValues.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +42,12 @@ int SavedNumber(const std::filesystem::path& file) {
     }
     const int n = std::get<int>(values->at("n"));
     return std::get<std::string>(values->at("payload")) == Payload(n) ? n : -1;
+}
+
+int RoundsFromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    const int rounds = text ? std::atoi(text) : 0;
+    return rounds > 0 ? rounds : fallback;
 }
 
 std::unique_ptr<PreferenceStore> OpenStore(const std::filesystem::path& folder,
@@ -99,7 +107,8 @@ TEST(SaveFailure, KilledMidSaveLeavesTheOldStateOrTheNew) {
     const auto backup = folder.path() / PreferenceStore::kBackupName;
     int previous = 0;
     std::mt19937 random(7);
-    constexpr int kRounds = 25;
+    // scripts/endurance sets many more rounds.
+    const int kRounds = RoundsFromEnvironment("CURBSTORM_KILL_ROUNDS", 25);
     constexpr int kMaxDelayMicros = 30000;
     for (int round = 0; round < kRounds; ++round) {
         int acks[2];
@@ -137,4 +146,42 @@ TEST(SaveFailure, KilledMidSaveLeavesTheOldStateOrTheNew) {
         EXPECT_GE(SavedNumber(backup), 0);
         previous = n;
     }
+}
+
+// A real full disk, as the kernel reports it: a child whose files may not grow past a few bytes
+// saves, fails, and leaves what was saved before whole.
+TEST(SaveFailure, AFullDiskKeepsWhatWasSaved) {
+    TempFolder folder;
+    {
+        auto store = OpenStore(folder.path());
+        Write(*store, 1);
+        ASSERT_TRUE(store->Save());
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr rlim_t kRoomLeft = 512;
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kRoomLeft, kRoomLeft};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        auto store = PreferenceStore::Open(folder.path(), error);
+        if (!store) {
+            _exit(3);
+        }
+        Write(*store, 2);
+        const bool saved = store->Save();
+        // The failure is reported, and the change waits for the next try.
+        _exit(!saved && store->HasUnsavedChanges() ? 0 : 4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(SavedNumber(folder.path() / PreferenceStore::kFileName), 1);
+    EXPECT_EQ(SavedNumber(folder.path() / PreferenceStore::kBackupName), 1);
+    auto store = OpenStore(folder.path());
+    EXPECT_EQ(store->GetInt("n"), 1);
+    EXPECT_FALSE(std::filesystem::exists(
+        AtomicFile::TemporaryFor(folder.path() / PreferenceStore::kFileName)));
 }
