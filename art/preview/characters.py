@@ -3,14 +3,16 @@ clip's key frames.
 
     blender -b --factory-startup --python-exit-code 1 -P art/preview/characters.py -- sheet [NAME ...]
     blender -b ... -- game [NAME ...]        each on the street from the run camera, and on the menu's start tile
-    blender -b ... -- clips [NAME]           key frames of every clip, from the side and the chase camera
+    blender -b ... -- clips [NAME]           moments of every clip, a row a clip, seen from ahead and to the side
 
-PREVIEW_BOARD=/path/Board (a .glb without its extension) rides another board file.
+PREVIEW_BOARD=/path/Board (a .glb without its extension) rides another board file; PREVIEW_OUT=/folder
+puts the sheets there instead of art/out (the cells they are pasted from stay in art/out).
 
-Writes art/out/characters_front_back.png, characters_game.png and clips_<name>.png.
+Writes characters_front_back.png, characters_game.png and clips_<name>.png.
 """
 import os
 import sys
+from math import atan2, degrees, hypot
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -19,10 +21,12 @@ import numpy  # noqa: E402
 
 from kit.paths import OUT  # noqa: E402
 from models.characters import FOLDER, ROSTER  # noqa: E402
+from models.rider.clips import TABLE  # noqa: E402
 from preview import stage  # noqa: E402
 
 # a board file built elsewhere (without .glb) stands in for the shipped one while its clips catch up
 BOARD = os.environ.get('PREVIEW_BOARD', 'Skateboards/GraffitiBoard')
+SHEETS = os.environ.get('PREVIEW_OUT', OUT)
 STREET = 'Env/SkateTiles/Tile_Grass_Hills'
 START = 'Env/SkateTiles/Tile_Grass_Start'
 CELL = (270, 480)
@@ -31,8 +35,19 @@ RIDER_Z = 30.0
 FRONT = ((0.0, 0.62, 3.4), 0.0, 180.0, 28.0)          # the selection screen looks the model in the face
 BACK = ((0.0, 0.62, -3.4), 0.0, 0.0, 28.0)
 CHASE = ((0.0, 1.89, -3.6), 12.5, 0.0, 45.0)
-SIDE = ((4.2, 0.8, 0.2), 0.0, -90.0, 40.0)
-CLIP_CELL = (240, 320)
+
+
+def aim(eye, target, fov):
+    """A view from `eye` towards `target`, both from the rider's feet: (offset, pitch, yaw, fov)."""
+    dx, dy, dz = (t - e for e, t in zip(eye, target))
+    return eye, degrees(atan2(-dy, hypot(dx, dz))), degrees(atan2(dx, dz)), fov
+
+
+# ahead and to the rider's right, a little above, so that the feet on the deck and the face both show;
+# the crashes from further off, since they throw the rider a metre or more
+AHEAD = aim((2.3, 1.2, 2.1), (0.0, 0.55, 0.0), 34.0)
+CRASH = aim((2.0, 2.3, 5.0), (0.15, 0.3, 0.3), 44.0)
+CLIP_CELL = (220, 300)
 # what a clip rides with: clip -> (model, its own clip)
 GEAR = {'Chopper': ('Powerups/Helicopter', 'Chopper'), 'Chopper_Idle': ('Powerups/Helicopter', 'Chopper_Idle'),
         'DeathRocketStart': ('Powerups/DeathRocket', 'DeathRocketStart'),
@@ -90,7 +105,8 @@ def sheet(cells, columns, file_name, cell=CELL):
         bpy.data.images.remove(image)
     result = bpy.data.images.new('sheet', columns * w, rows * h, alpha=True)
     result.pixels = out.ravel()
-    path = os.path.join(OUT, file_name)
+    os.makedirs(SHEETS, exist_ok=True)
+    path = os.path.join(SHEETS, file_name)
     result.filepath_raw, result.file_format = path, 'PNG'
     result.save()
     print('SHEET', path)
@@ -142,13 +158,13 @@ def game(names):
 
 
 def clips(name):
-    """Key frames of every clip: across, the moments; each clip from the side, then the chase camera;
-    the helicopter, the rocket and the glider with the clips that ride them."""
+    """Moments of every clip, a row a clip from its first pose to its last, seen from ahead and to the
+    side; the helicopter, the rocket and the glider with the clips that ride them."""
     small_stage(CLIP_CELL)
     objects = rider(name)
     stage.copy_along(stage.load(STREET), [40.0])
     stage.move(objects, (0, 0, RIDER_Z))
-    names = sorted({a.name.split('_Rig')[0].split('_BoardRig')[0] for a in bpy.data.actions})
+    names = [clip for clip, *_ in TABLE]
     gear = {}
     for model in sorted({m for m, _ in GEAR.values()}):
         gear[model] = stage.load(model)
@@ -160,14 +176,14 @@ def clips(name):
             for obj in things:
                 spent = clip == 'DeathRocketEnd' and obj.name.startswith('Rocket')    # the game hides it then
                 obj.hide_render = GEAR.get(clip, (None,))[0] != model or obj.get('render') in (False, 0) or spent
-        for view in (SIDE, CHASE):
-            for k in range(CLIP_FRAMES):
-                seconds = length * k / (CLIP_FRAMES - 1)
-                play(objects, clip, seconds)
-                if clip in GEAR:
-                    play(gear[GEAR[clip][0]], GEAR[clip][1], seconds)
-                cells.append(shoot((0, 0, RIDER_Z), view, f'scratch_clips_{name}_{len(cells)}.png'))
-    sheet(cells, CLIP_FRAMES * 2, f'clips_{name.replace(" ", "_")}.png', CLIP_CELL)
+        for k in range(CLIP_FRAMES):
+            seconds = length * k / (CLIP_FRAMES - 1)
+            play(objects, clip, seconds)
+            if clip in GEAR:
+                play(gear[GEAR[clip][0]], GEAR[clip][1], seconds)
+            view = CRASH if clip.startswith('Hit') else AHEAD
+            cells.append(shoot((0, 0, RIDER_Z), view, f'scratch_clips_{name}_{len(cells)}.png'))
+    sheet(cells, CLIP_FRAMES, f'clips_{name.replace(" ", "_")}.png', CLIP_CELL)
     print('CLIPS', ', '.join(names))
 
 

@@ -71,10 +71,12 @@ def jetpack_trick(rig, t):
     pose = Pose(rig, board)
     pose.body(pose.stand(0.355 + 0.04 * tuck - 0.07 * bump(t, 0.85, 1.0) - 0.06 * bump(t, 0.0, 0.12)),
               (14 + 10 * tuck, 48, 0), (20 + 12 * tuck, 30, 4), (-8 + 14 * off, 18, 0))
+    soles = []
     for side, (along, yaw) in ((LEFT, FRONT_FOOT), (RIGHT, BACK_FOOT)):
         deck = place((0, board.translation.y, 0)) @ place((0, 0, along), ry=yaw)
         lifted = deck @ place((side[1] * 0.06, 0.16 * off, 0))
-        pose.foot_at(side, lifted if 0.1 < t < 0.75 else board @ place((0, 0, along), ry=yaw))
+        soles.append((side, lifted if 0.1 < t < 0.75 else pose.on_deck(along, yaw)))
+    pose.feet_at(soles)
     _arms(pose, _mix_arms(ARMS_OUT, ARMS_UP, tuck))
     return pose.deltas
 

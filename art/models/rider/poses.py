@@ -5,7 +5,7 @@ stands and where each hand reaches. Knees and elbows follow by two-bone reach, s
 every build of the skeleton; the board's own motion never depends on the build, so the one board
 model plays the same clips under every character.
 """
-from math import cos, pi, sin
+from math import cos, pi, sin, sqrt
 
 from mathutils import Matrix, Vector
 
@@ -18,6 +18,7 @@ from .skeleton import DECK_TOP, SIDES
 BOARD_REST = Matrix.Translation((0, DECK_TOP, 0))
 CRUISE_HIPS = DECK_TOP + 0.355      # a standard rider's hips over the deck, knees soft
 FRONT_FOOT, BACK_FOOT = (0.17, 64), (-0.19, 94)     # along the deck, toes turned from the nose
+LEG_SLACK = 0.97        # the most of its length a leg may stretch to a foot, so that the knee keeps a bend
 
 
 def smooth(t):
@@ -91,21 +92,43 @@ class Pose:
             self.put(joint, a, r)
         self.put(end, reached, end_rotation if end_rotation is not None else r)
 
-    def foot_on_deck(self, side, along, yaw):
-        """A sole flat on the deck `along` its length, toes turned by `yaw` from the board's nose."""
-        self.foot_at(side, self.board @ place((0, 0, along), ry=yaw))
+    def on_deck(self, along, yaw):
+        """Where a sole stands flat on the deck `along` its length, toes turned by `yaw` from the nose."""
+        return self.board @ place((0, 0, along), ry=yaw)
 
     def feet_on_deck(self):
-        self.foot_on_deck(LEFT, *FRONT_FOOT)
-        self.foot_on_deck(RIGHT, *BACK_FOOT)
+        self.feet_at(((LEFT, self.on_deck(*FRONT_FOOT)), (RIGHT, self.on_deck(*BACK_FOOT))))
+
+    def feet_at(self, soles):
+        """Soles at transforms, as (side, sole) pairs; the body sinks first wherever a leg would not
+        reach, so that the soles stay where they are put and the knees give instead."""
+        drop = max(self._shortfall(side, sole) for side, sole in soles)
+        if drop > 0:
+            down = Matrix.Translation((0, -drop, 0))
+            for joint in ('Hips', 'Chest', 'Head'):
+                self.deltas[joint] = down @ self.deltas[joint]
+        for side, sole in soles:
+            self.foot_at(side, sole)
+
+    def _ankle(self, side, sole):
+        return sole @ Vector((0, self.rest['Foot' + side[0]].y, 0))
+
+    def _shortfall(self, side, sole):
+        """How far the hips must sink for this leg to reach its sole with the knee bent."""
+        name, _ = side
+        rest = self.rest
+        length = LEG_SLACK * ((rest['Shin' + name] - rest['Thigh' + name]).length
+                              + (rest['Foot' + name] - rest['Shin' + name]).length)
+        way = self._ankle(side, sole) - self.head_of('Thigh' + name, 'Hips')
+        across = way.x * way.x + way.z * way.z
+        return -way.y - sqrt(max(0.0, length * length - across))
 
     def foot_at(self, side, sole):
         """A sole at the transform `sole` (its origin under the ankle)."""
         name, s = side
         r = sole.to_3x3()
-        ankle = sole @ Vector((0, self.rest['Foot' + name].y, 0))
         knee_way = r @ Vector((s * 0.35, 0, 1))      # knees over the toes, a little apart
-        self.limb('Thigh' + name, 'Shin' + name, 'Foot' + name, 'Hips', ankle, knee_way, r)
+        self.limb('Thigh' + name, 'Shin' + name, 'Foot' + name, 'Hips', self._ankle(side, sole), knee_way, r)
 
     def hand(self, side, reach, elbow_way=(0, -1, -0.6), twist=0.0):
         """A hand reaching the way a standard rider's would reach `reach` (in the chest's rest frame)."""
@@ -136,35 +159,47 @@ def board_at(lift=0.0, pitch=0.0, yaw=0.0, roll=0.0, x=0.0, z=0.0):
 
 
 def ride(rig, t):
-    """Two seconds: a bobbing cruise, then one push: load the front knee, reach the back foot down,
-    drive it back along the road with the body low and forward, and step back on."""
+    """Two seconds: a bobbing cruise, then one push: the weight goes onto the bent front knee, the back
+    foot reaches down beside the deck, drives back along the road on its toes with the body low and
+    forward, and steps back on."""
     push = bump(t, 0.3, 0.88)
     drive = bump(t, 0.42, 0.76)
     bob = 0.012 * sin(4 * pi * t) * (1 - push)
     pose = Pose(rig, board_at(yaw=4 * push, roll=-3 + 2 * push))
-    pose.body(pose.stand(0.355 + bob - 0.07 * push - 0.025 * drive, 0.03 * push, -0.02 - 0.04 * push),
+    pose.body(pose.stand(0.355 + bob - 0.09 * push - 0.03 * drive, 0.04 * push, -0.02 - 0.05 * push),
               (8 + 16 * push + 6 * drive, 52 - 32 * push, 0),
               (14 + 14 * push + 8 * drive, 32 - 24 * push, 6), (-4 - 10 * push, 20 - 16 * push, 3))
-    pose.foot_on_deck(LEFT, FRONT_FOOT[0], lerp(FRONT_FOOT[1], 20, push))
-    _push_foot(pose, t)
+    front = pose.on_deck(FRONT_FOOT[0], lerp(FRONT_FOOT[1], 20, push))
+    pose.feet_at(((LEFT, front), (RIGHT, _push_sole(pose, t))))
     swing = sin(2 * pi * (t - 0.3) / 0.58) if 0.3 < t < 0.88 else 0.0
     pose.hand(LEFT, (-0.33 + 0.05 * push, 0.55 - 0.08 * push, 0.08 + 0.14 * swing))
     pose.hand(RIGHT, (0.32, 0.58 - 0.1 * push, -0.03 - 0.16 * swing))
     return pose.deltas
 
 
-def _push_foot(pose, t):
-    """The back foot steps down beside the deck, drives back along the road and returns."""
+PUSH_X = 0.19                   # the pushing foot's path beside the deck, for a standard stance
+PUSH_STRIDE = (0.04, -0.18)     # where it comes down along the road and where it leaves it
+BALL = 0.09                     # from under the ankle to the ball of the foot, where a push turns
+
+
+def _on_toes(heel):
+    """A sole turned about the ball of the foot, the heel raised by `heel` degrees."""
+    return place((0, 0, BALL)) @ place(rx=heel) @ place((0, 0, -BALL))
+
+
+def _push_sole(pose, t):
+    """The back foot's sole: on the deck, then down beside it, driving back along the road on the ball
+    of the foot, and back up."""
+    deck = pose.on_deck(*BACK_FOOT)
     if not 0.34 < t < 0.84:
-        pose.foot_on_deck(RIGHT, *BACK_FOOT)
-        return
+        return deck
     u = (t - 0.34) / 0.5
     on_road = smooth(u / 0.25) * (1 - smooth((u - 0.75) / 0.25))
-    along = lerp(0.02, -0.5, smooth((u - 0.2) / 0.6))
+    along = lerp(*PUSH_STRIDE, smooth((u - 0.2) / 0.6))
     lift = 0.05 * bump(u, 0.0, 0.3) + 0.07 * bump(u, 0.7, 1.0)
-    deck = pose.board @ place((0, 0, BACK_FOOT[0]), ry=BACK_FOOT[1])
-    road = place((0.2 * pose.rig.build.width, lift, along), ry=12, rx=-25 * smooth((u - 0.5) / 0.3))
-    pose.foot_at(RIGHT, between(deck, road, on_road))
+    heel = 20 + 20 * smooth((u - 0.4) / 0.4)          # rising as the stride ends, pushing off the toes
+    road = place((PUSH_X * pose.rig.build.width, lift, along), ry=12) @ _on_toes(heel)
+    return between(deck, road, on_road)
 
 
 def jump(rig, t):
@@ -223,10 +258,12 @@ def character_select(rig, t):
     pose = Pose(rig, board_at(yaw=90, roll=1.5 * rock))
     pose.body(pose.stand(0.37 - 0.03 * bounce, 0.02 * rock, 0.0), (2, 8 + 4 * rock, 3 - 4 * rock),
               (-4 + 2 * bounce, 6 - 6 * rock, -2 + 5 * rock), (-7 + 5 * bounce, -8 + 10 * sin(2 * pi * t + 1), 8 * rock))
-    pose.foot_on_deck(LEFT, 0.17, -90 + 12)
-    pose.foot_on_deck(RIGHT, -0.17, -90 - 10)
+    # the nose points to the rider's right, so the left foot stands behind the middle
+    pose.feet_at(((LEFT, pose.on_deck(-0.16, -90 + 12)), (RIGHT, pose.on_deck(0.16, -90 - 10))))
     pose.hand(LEFT, (-0.22, 0.42 + 0.02 * bounce, 0.05), elbow_way=(0, 0, -1))
-    pose.hand(RIGHT, (0.29 + 0.08 * wave, 0.82 - 0.03 * abs(wave), 0.08), elbow_way=(0, -1, 0.2),
+    # the waving hand stays out past the head and a little behind the face, so that neither the hub's
+    # camera, off to the rider's right, nor the selection screen's sees it cross the face
+    pose.hand(RIGHT, (0.38 + 0.06 * wave, 0.8 - 0.03 * abs(wave), -0.08), elbow_way=(0, -1, 0.2),
               twist=0.7 * wave)
     return pose.deltas
 
