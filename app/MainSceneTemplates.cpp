@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "run/MeshFloat.h"
 #include "run/ObstacleOverride.h"
 #include "run/SmashObstacle.h"
 
@@ -84,7 +85,11 @@ void AddSound(engine::SceneObject& root) {
 } // namespace
 
 engine::SceneObject* MainSceneTemplates::Optional(std::string_view path) {
-    return engine::Resources::Find(path, {".glb"}) ? engine::Model::Load(path) : nullptr;
+    if (!engine::Resources::Find(path, {".glb"})) {
+        engine::Resources::ReportFallback(path, "its template");
+        return nullptr;
+    }
+    return engine::Model::Load(path);
 }
 
 void MainSceneTemplates::DressObstacle(engine::SceneObject& root, std::string_view field) {
@@ -124,6 +129,13 @@ void MainSceneTemplates::LoadPowerups(csTottergo::Powerups& powerups) {
     powerups.MysteryBox = Optional(std::string(kPowerupFolder) + "MysteryBox");
     powerups.DoubleJump = Optional(std::string(kPowerupFolder) + "DoubleJump");
     powerups.ChristmasPresent = Optional(std::string(kPowerupFolder) + "ChristmasPresent");
+    for (const csTottergo::Template& pickup :
+         {powerups.MagnetPrefab, powerups.ScoreMultiplierPrefab, powerups.MonthlyCollectable,
+          powerups.MysteryBox, powerups.DoubleJump, powerups.ChristmasPresent}) {
+        if (engine::SceneObject* model = pickup.Get()) {
+            MeshFloat::AddTo(*model);
+        }
+    }
 }
 
 std::vector<engine::Ref<engine::SceneObject>> MainSceneTemplates::LoadClouds() {

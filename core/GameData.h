@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Track types of the run engine; their values are fixed by the level data.
@@ -67,6 +68,8 @@ public:
     static inline bool HitHighscore = false;
     static inline int32_t BestScore = 0;
     static inline int32_t CoinsCollectedOnRun = 0;
+    // The run's coins as the coin rings last wrote them; nothing reads it.
+    static inline std::string CoinHUDString;
     static inline int32_t DistanceThisRun = 0;
     static inline int32_t PowerupsCollected = 0;
     static inline bool GotMysteryBoxThisRun = false;

@@ -4,6 +4,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Font.h"
 
+#include <fmt/format.h>
+#include <string>
 #include <typeinfo>
 
 namespace {
@@ -18,24 +20,26 @@ void QLDebug::LogNetworkAction(std::string_view output, bool error) {
     }
 }
 
-void QLDebug::DumpException(const std::exception& exception) {
+void QLDebug::DumpException(const std::exception& exception, DetailStyle style) {
     engine::Log::Exception(exception, "QLDebug");
     engine::Log::Warning("--------- Outer Exception Data ---------");
-    DumpDetails(exception);
+    DumpDetails(exception, style);
     try {
         std::rethrow_if_nested(exception);
     } catch (const std::exception& inner) {
         engine::Log::Warning("--------- Inner Exception Data ---------");
-        DumpDetails(inner);
+        DumpDetails(inner, style);
     } catch (...) {
         engine::Log::Warning("--------- Inner Exception Data ---------");
     }
 }
 
 // What the language keeps of an exception: its message and type; no source, trace or site.
-void QLDebug::DumpDetails(const std::exception& exception) {
-    engine::Log::Error("Message: {}\nException Type: {}\nSource: \nStrackTrace: \nTargetSite: ",
-                       exception.what(), typeid(exception).name());
+void QLDebug::DumpDetails(const std::exception& exception, DetailStyle style) {
+    const std::string repeated =
+        style == DetailStyle::RepeatedMessage ? fmt::format("Message: {}\n", exception.what()) : "";
+    engine::Log::Error("{}Message: {}\nException Type: {}\nSource: \nStrackTrace: \nTargetSite: ",
+                       repeated, exception.what(), typeid(exception).name());
 }
 
 QLDebug& QLDebug::Instance() {

@@ -29,8 +29,11 @@ public:
     static void LogUnitTest(std::string_view) {}
     static void LogNetworkAction(std::string_view) {}
     static void LogNetworkAction(std::string_view output, bool error);
-    // The exception, then its details and those of the exception nested in it.
-    static void DumpException(const std::exception& exception);
+    // The exception, then its details and those of the exception nested in it. The older shared
+    // copy wrote the message line twice; its dumps keep that form.
+    enum class DetailStyle { Plain, RepeatedMessage };
+    static void DumpException(const std::exception& exception,
+                              DetailStyle style = DetailStyle::Plain);
 
     // The on-screen log, made on first use.
     static QLDebug& Instance();
@@ -40,7 +43,7 @@ public:
     engine::Ref<engine::TextMesh> m_TextComponent;
 
 private:
-    static void DumpDetails(const std::exception& exception);
+    static void DumpDetails(const std::exception& exception, DetailStyle style);
 
     static inline engine::Ref<QLDebug> m_Instance;
     std::deque<std::string> m_LogList;

@@ -3,6 +3,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Log.h"
 #include "run/BMXEnvironmentManager.h"
+#include "run/SeaShimmer.h"
 
 BMXEnvironmentAssetData::BMXEnvironmentAssetData(enCellTheme theme, std::string path)
     : Theme(theme)
@@ -25,5 +26,7 @@ void BMXEnvironmentAssetData::Load() {
     if (!_ObjectData) {
         m_Reported = true;
         engine::Log::Error("BMXEnvironmentAssetData: Load() - * {} could not be loaded *", Path);
+        return;
     }
+    SeaShimmer::Dress(*_ObjectData, Path);
 }

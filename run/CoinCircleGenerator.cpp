@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -130,6 +131,7 @@ void CoinCircleGenerator::PayCoin(Coin& ringCoin, bool last) {
     if (NMenuManager* menus = NMenuManager::Manager.Get()) {
         menus->UpdateCoinDisplay();
     }
+    GameData::CoinHUDString = std::to_string(GameData::CoinsCollectedOnRun);
     GameData::AddScoreToRun(static_cast<float>(GameData::ScoreMultiplier()) * CoinScore);
     if (std::shared_ptr<stCell> cell = m_Cell.lock()) {
         auto& list = cell->m_Coins;

@@ -205,7 +205,15 @@ void TRObstacle::Release() {
 }
 
 engine::Vec3 TRObstacle::ReOrient(const engine::Vec3& v) const {
-    switch (m_Heading) {
+    return ReOrient(m_Heading, v);
+}
+
+engine::Vec3 TRObstacle::RotReOrient(const engine::Vec3& euler) const {
+    return RotReOrient(m_Heading, euler);
+}
+
+engine::Vec3 TRObstacle::ReOrient(enCellDir heading, const engine::Vec3& v) {
+    switch (heading) {
     case enCellDir::East:
         return {v.z, v.y, -v.x};
     case enCellDir::West:
@@ -217,11 +225,11 @@ engine::Vec3 TRObstacle::ReOrient(const engine::Vec3& v) const {
     }
 }
 
-engine::Vec3 TRObstacle::RotReOrient(const engine::Vec3& euler) const {
+engine::Vec3 TRObstacle::RotReOrient(enCellDir heading, const engine::Vec3& euler) {
     constexpr float kEast = 90;
     constexpr float kWest = 270;
     constexpr float kSouth = 180;
-    switch (m_Heading) {
+    switch (heading) {
     case enCellDir::East:
         return euler + engine::Vec3(0, kEast, 0);
     case enCellDir::West:

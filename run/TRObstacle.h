@@ -70,6 +70,9 @@ public:
     engine::Vec3 RotationForNode(int32_t index) const;
     engine::Vec3 ReOrient(const engine::Vec3& offset) const;
     engine::Vec3 RotReOrient(const engine::Vec3& euler) const;
+    // The same turns for any cell direction, for other things placed along a cell.
+    static engine::Vec3 ReOrient(enCellDir heading, const engine::Vec3& offset);
+    static engine::Vec3 RotReOrient(enCellDir heading, const engine::Vec3& euler);
     void UpdateOnce();
     void UpdateLoop();
     void UpdatePingPong();

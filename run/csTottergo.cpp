@@ -12,6 +12,7 @@
 #include "menus/MenuPlay.h"
 #include "menus/NMenuManager.h"
 #include "player/GamePlayer.h"
+#include "progression/EventHandler.h"
 #include "progression/Mission.h"
 #include "run/BMXEnvironmentManager.h"
 #include "run/GameCoinManager.h"
@@ -19,6 +20,7 @@
 #include "run/TRSegmentManager.h"
 #include "run/TestRunSettings.h"
 #include "run/enCellSubTheme.h"
+#include "run/legacy/TRTrashDumperManager.h"
 #include "run/stCell.h"
 #include "screens/MenuMissionsComplete.h"
 #include "services/QLFirebaseManager.h"
@@ -114,6 +116,7 @@ void csTottergo::StepPlaying() {
             engine::Log::Exception(e, "stCell.OnUpdate");
         }
     }
+    TRTrashDumperManager::OnUpdate();
     CreateNewCellsIfNeeded(false);
 }
 
@@ -228,17 +231,32 @@ engine::Routine csTottergo::CreateChar(bool fromMenu) {
 }
 
 // The reminder planners post nothing: no local notification is scheduled.
-void csTottergo::SetUpNotifications() {}
+void csTottergo::SetUpNotifications() {
+    ScheduleWeekendNotifications();
+    SchedulePeriodicNotifications();
+}
 
 // The first timed event is set up here once the events exist; until then FirstOpen is kept.
 void csTottergo::OnApplicationPause(bool paused) {
-    if (paused) {
-        SetUpNotifications();
+    if (!paused) {
+        return;
+    }
+    ScheduleWeekendNotifications();
+    SchedulePeriodicNotifications();
+    if (PlayerData::FirstOpen() && PlayerData::CompletedTutorial()) {
+        engine::Log::Info("Setting Up FIRST event");
+        if (EventHandler* events = EventHandler::instance.Get()) {
+            events->SetUpFirstEvent();
+        }
+        PlayerData::SetFirstOpen(false);
+    } else if (EventHandler* events = EventHandler::instance.Get()) {
+        events->OnEventHandlerClose();
     }
 }
 
 void csTottergo::OnApplicationFocus(bool focused) {
     if (focused) {
-        SetUpNotifications();
+        ScheduleWeekendNotifications();
+        SchedulePeriodicNotifications();
     }
 }

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -211,6 +212,12 @@ public:
 
     void CheckFPS();
     void SetUpNotifications();
+    // The reminder planners: they choose when and what to remind, and post nothing.
+    void ScheduleWeekendNotifications();
+    void SchedulePeriodicNotifications();
+    // The text of a reminder due in `seconds`, handed to SetUpNotif.
+    std::string ScheduleGenericNotificationWithTime(int64_t seconds);
+    void SetUpNotif(std::string_view /*text*/, int64_t /*seconds*/) {}
     engine::Rect screenRect(float tx, float ty, float tw, float th) const;
     static float ConvertRange(float a, float b, float c, float d, float value);
     static double GetTime();

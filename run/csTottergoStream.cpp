@@ -7,6 +7,7 @@
 #include "run/TRSegmentManager.h"
 #include "run/csTottergo.h"
 #include "run/enCellSubTheme.h"
+#include "run/legacy/TRTrashDumperManager.h"
 #include "run/stCell.h"
 
 #include <algorithm>
@@ -178,6 +179,7 @@ void csTottergo::InitializeTileObstacles(stCell& cell) {
 
 void csTottergo::ClearUninitilized() {
     GameData::TileSpawnList.clear();
+    TRTrashDumperManager::Release();
     for (size_t i = cells.size(); i-- > 0;) {
         if (cells[i] != GameData::PlayerCurrentCell && !cells[i]->HasInitialized) {
             ReleaseCellAt(i);
@@ -189,6 +191,7 @@ void csTottergo::ClearUninitilized() {
 
 void csTottergo::DestroyAllCells() {
     GameData::TileSpawnList.clear();
+    TRTrashDumperManager::Release();
     for (size_t i = cells.size(); i-- > 0;) {
         ReleaseCellAt(i);
     }
@@ -231,6 +234,7 @@ void csTottergo::DestroyAndCreate() {
     GameData::SpawnFlightTiles2 = false;
     GameData::SpawnBoostTiles = false;
     GameData::TileSpawnList.clear();
+    TRTrashDumperManager::Release();
     for (size_t i = cells.size(); i-- > 0;) {
         if (cells[i] != GameData::PlayerCurrentCell) {
             ReleaseCellAt(i);

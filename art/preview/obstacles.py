@@ -45,6 +45,11 @@ SCENES = {
                 ('Powerups/ScoreMultiplier', -1.5, 20), ('Powerups/MysteryBox', 1.5, 22),
                 ('Pickups/EventCoin1', 0.0, 24, 0.6), ('Powerups/ChristmasPresent', -1.5, 28),
                 ('Powerups/MonthlyCollectable', 1.5, 30)],
+    'walkers': [('Obstacles/Pedestrian1', -1.5, 9), ('Obstacles/PedestrianShadow', -1.5, 9, 0.001),
+                ('Obstacles/Pedestrian2', 1.5, 12), ('Obstacles/PedestrianShadow', 1.5, 12, 0.001),
+                ('Obstacles/Pedestrian3', -1.2, 15), ('Obstacles/TrashDumper', 0.0, 20),
+                ('Obstacles/TrashBag', 0.6, 14), ('Obstacles/TrashCan', 0.9, 15),
+                ('Obstacles/TrashBox', 0.3, 16)],
 }
 
 

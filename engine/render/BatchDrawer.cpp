@@ -93,6 +93,7 @@ void SetUniforms(const ShaderProgram& p, const Material& m, const Rect* clip) {
     if (clip) {
         glUniform4f(p.clip, clip->x, clip->y, clip->x + clip->width, clip->y + clip->height);
     }
+    glUniform2f(p.texOffset, m.textureOffset.x, m.textureOffset.y);
 }
 
 } // namespace

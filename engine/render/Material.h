@@ -3,6 +3,7 @@
 // renderer's tint instead.
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ struct Material {
     ShaderKind shader = ShaderKind::Lit;
     BlendMode blend = BlendMode::Opaque;
     std::shared_ptr<Texture> texture;
+    Vec2 textureOffset{0}; // added to the mesh's texture coordinates, for scrolling pictures
     Color color = colors::kWhite;
     bool depthTest = true;
     bool depthWrite = true;

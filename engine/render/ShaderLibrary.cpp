@@ -85,6 +85,7 @@ ShaderProgram Build(int kind, uint32_t variant) {
     p.params = glGetUniformLocation(p.handle, "uParams");
     p.outline = glGetUniformLocation(p.handle, "uOutline");
     p.clip = glGetUniformLocation(p.handle, "uClip");
+    p.texOffset = glGetUniformLocation(p.handle, "uTexOffset");
     p.bones = glGetUniformLocation(p.handle, "uBones");
     glUseProgram(p.handle);
     glUniform1i(glGetUniformLocation(p.handle, "uTex"), 0);

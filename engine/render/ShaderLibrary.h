@@ -13,6 +13,7 @@ struct ShaderProgram {
     int params = -1;
     int outline = -1;
     int clip = -1;
+    int texOffset = -1;
     int bones = -1;
 };
 

@@ -31,6 +31,7 @@ uniform vec4 uColor;   // material colour, sRGB
 uniform vec4 uParams;  // rim, fog on, hull width, text outline width
 uniform vec4 uOutline; // text outline colour
 uniform vec4 uClip;    // world x and y: min, max
+uniform vec2 uTexOffset; // scrolls the texture coordinates of 3-D meshes
 uniform sampler2D uTex;
 #ifdef SHADOWED
 layout(std140) uniform Shadow {
@@ -125,7 +126,7 @@ void main() {
 #else
     vLight = uSunColor.rgb * smoothstep(-.05, .6, dot(N, uSunDir.xyz)) + mix(uGroundColor.rgb, uSkyColor.rgb, N.y * .5 + .5);
 #endif
-    vPos = P; vNormal = N; vUv = aUv;
+    vPos = P; vNormal = N; vUv = aUv + uTexOffset;
     gl_Position = Project(P, vAhead);
 }
 )";
@@ -198,7 +199,7 @@ void main() {
     Skin(P, N);
     vec4 tint = aTint * uColor;
     vColor = vec4(aColor.rgb * Linear(tint.rgb), aColor.a * tint.a);
-    vUv = aUv;
+    vUv = aUv + uTexOffset;
     gl_Position = Project(P, vAhead);
 }
 )";

@@ -112,6 +112,33 @@ std::optional<std::string> Resources::ReadText(std::string_view path) {
     return file ? ReadFileText(*file) : std::nullopt;
 }
 
+namespace {
+
+struct FallbackLog {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+};
+
+FallbackLog& Gaps() {
+    static FallbackLog log;
+    return log;
+}
+
+} // namespace
+
+void Resources::ReportFallback(std::string_view path, std::string_view without) {
+    Log::Warning("Resources: '{}' is not packaged; going on without {}", path, without);
+    FallbackLog& log = Gaps();
+    std::lock_guard lock(log.mutex);
+    log.paths.emplace_back(path);
+}
+
+std::vector<std::string> Resources::Fallbacks() {
+    FallbackLog& log = Gaps();
+    std::lock_guard lock(log.mutex);
+    return log.paths;
+}
+
 std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

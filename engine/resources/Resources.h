@@ -28,6 +28,11 @@ public:
     ReadBytes(std::string_view path, std::initializer_list<std::string_view> exts);
     // A text resource: .json, .txt, .xml or .csv.
     static std::optional<std::string> ReadText(std::string_view path);
+
+    // A resource that was asked for and is not packaged, which the caller goes on without: logged
+    // as a warning and kept, so that a check of the packaged game can list every gap.
+    static void ReportFallback(std::string_view path, std::string_view without);
+    static std::vector<std::string> Fallbacks();
 };
 
 // Loaded resources of one kind by path.

@@ -93,6 +93,7 @@ TEST_F(CoinTest, ATriggeredRingPaysEachCoinOnceAfterHalfASecond) {
         }
     }
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 7);
+    EXPECT_EQ(GameData::CoinHUDString, "7");
     EXPECT_FALSE(ring->active);
     EXPECT_TRUE(cell->m_Coins.empty());
     EXPECT_TRUE(coins->coins.empty());

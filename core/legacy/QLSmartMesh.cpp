@@ -1,0 +1,5 @@
+#include "core/legacy/QLSmartMesh.h"
+
+std::string QLSmartMesh::ToString() const {
+    return MeshPath.empty() ? "Unset" : MeshPath;
+}
