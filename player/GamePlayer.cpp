@@ -204,7 +204,7 @@ void GamePlayer::CountAirTime() {
 
 void GamePlayer::StepAlive() {
     if (stCell* cell = CurrentCell()) {
-        Mission::CheckCell(cell->CellType, cell->CheckedForMission);
+        Mission::UpdateCurrentTile(cell->CellType, cell->CheckedForMission);
     }
     CalculateStep();
     if (inPipe) {

@@ -72,7 +72,7 @@ public:
     static std::string GenerateDescriptionFromMission(const Mission& mission);
     // The rider's per-frame check of the cell it is in: a tunnel or underpass start, or a
     // broken-bridge cell, counts once; the flag is the cell's own.
-    static void CheckCell(enCellType type, bool& checkedForMission);
+    static void UpdateCurrentTile(enCellType type, bool& checkedForMission);
     static void ResetOneRunMissions();
     static void LoadAll();
     static void SaveAll();

@@ -11,7 +11,7 @@ constexpr int32_t kUnderpassStart = 23;
 
 } // namespace
 
-void Mission::CheckCell(enCellType type, bool& checkedForMission) {
+void Mission::UpdateCurrentTile(enCellType type, bool& checkedForMission) {
     if (checkedForMission) {
         return;
     }

@@ -302,7 +302,7 @@ TEST_F(LaunchTest, EachTunnelAndBrokenBridgeCellCountsOnce) {
             const float bridges = At(kBridgeMission).Progress();
             bool checked = false;
             for (int frame = 0; frame < 50; ++frame) {
-                Mission::CheckCell(static_cast<enCellType>(cell.type), checked);
+                Mission::UpdateCurrentTile(static_cast<enCellType>(cell.type), checked);
             }
             EXPECT_EQ(At(kTunnelMission).Progress() - tunnels, cell.tunnels) << cell.type;
             EXPECT_EQ(At(kBridgeMission).Progress() - bridges, cell.bridges) << cell.type;
