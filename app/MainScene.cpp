@@ -25,13 +25,21 @@
 #include "run/csSmoothFollow.h"
 #include "run/csTottergo.h"
 #include "screens/EventHandlerLayout.h"
+#include "screens/MenuCardCharacterUnlockLayout.h"
+#include "screens/MenuCharacterSelectLayout.h"
 #include "screens/MenuDeathLayout.h"
 #include "screens/MenuHighScoreLayout.h"
 #include "screens/MenuMain2Layout.h"
 #include "screens/MenuMainLayout.h"
 #include "screens/MenuMissionsCompleteLayout.h"
+#include "screens/MenuMonthlyPopupLayout.h"
+#include "screens/MenuOptionsLayout.h"
+#include "screens/MenuShopLayout.h"
 #include "screens/MissionBadgesLayout.h"
+#include "screens/OfferPopupLayout.h"
+#include "screens/ProgressScreensLayout.h"
 #include "screens/ScreenKit.h"
+#include "screens/SocialScreensLayout.h"
 
 namespace curbstorm {
 
@@ -145,8 +153,20 @@ void MainScene::Build() {
     MenuDeathLayout::Build();
     MenuHighScoreLayout::Build();
     MenuMissionsCompleteLayout::Build();
+    MenuShopLayout::Build();
+    MenuCharacterSelectLayout::Build();
+    MenuCardCharacterUnlockLayout::Build();
+    MenuOptionsLayout::Build();
+    MenuMonthlyPopupLayout::Build();
+    OfferPopupLayout::BuildDaredevil();
+    OfferPopupLayout::BuildSanta();
+    SocialScreensLayout::BuildFacebookPopup();
+    SocialScreensLayout::BuildFacebookPopupMainMenu();
+    SocialScreensLayout::BuildFreeCoinGem();
+    SocialScreensLayout::BuildFreeGemsInfoPanel();
+    SocialScreensLayout::BuildGetJar();
     MissionBadgesLayout::Build();
-    EventHandlerLayout::Build();
+    ProgressScreensLayout::Build(EventHandlerLayout::Build());
     ScreenKit::KeepModelsOffMainCamera();
 }
 

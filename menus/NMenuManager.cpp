@@ -71,9 +71,10 @@ void NMenuManager::SizePaintSplat() {
     }
 }
 
-// The back key goes to the screen in front; a message box on show keeps it for itself.
+// The back key goes to the screen in front; a message box on show keeps it for itself, and a
+// full-screen advert keeps it from the screens beneath.
 void NMenuManager::Update() {
-    if (MenuStack.empty() || QLMsgBox::IsShowingDialog()) {
+    if (MenuStack.empty() || QLMsgBox::IsShowingDialog() || fullscreenAdvertShowing_) {
         return;
     }
     if (!BackKey::Take(BackKey::Keys::EscapeOrP)) {
@@ -222,6 +223,10 @@ void NMenuManager::SetOverlay(const engine::Ref<engine::SceneObject>& overlay, b
 
 void NMenuManager::SetBannerAdLable(bool active) {
     SetOverlay(bannerAdLabel, active);
+}
+
+void NMenuManager::SetFullscreenAdvertShowing(bool showing) {
+    fullscreenAdvertShowing_ = showing;
 }
 
 void NMenuManager::SetAdvertBlockerActive(bool active) {

@@ -201,10 +201,15 @@ public:
     void OnDestroyDynamicAdvert() {}
     void SetBannerAdLable(bool active);
 
+    // The adverts' creation once consent allows them; a later call only passes the consent on.
+    static void CreateAdverts();
+
     // What the advert and review services switch; each does nothing without a manager.
     static void SetAdvertBlockerActive(bool active);
     static void SetGenericBlockerActive(bool active);
     static void SetBannerLabelActive(bool active);
+    // From a full-screen advert's opening to its closing; the back key is the advert's then.
+    static void SetFullscreenAdvertShowing(bool showing);
 
 protected:
     void Awake() override;
@@ -225,4 +230,6 @@ private:
     static void SetOverlay(const engine::Ref<engine::SceneObject>& overlay, bool active);
     bool NotEnoughGemsShowing() const;
     bool ResurrectionShowing() const;
+
+    static inline bool fullscreenAdvertShowing_ = false;
 };

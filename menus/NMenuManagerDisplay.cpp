@@ -1,6 +1,7 @@
 // The display operations: which screen each one shows, and whether it replaces the visible
 // screen, lies over it or waits hidden in the stack.
 #include "core/PlayerData.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "menus/FrontEndScreens.h"
 #include "menus/MenuNotEnoughGems.h"
@@ -8,6 +9,7 @@
 #include "menus/MenuPlay.h"
 #include "menus/MenuResurrection.h"
 #include "menus/NMenuManager.h"
+#include "progression/EventHandler.h"
 
 namespace {
 
@@ -181,7 +183,12 @@ void NMenuManager::DisplayMenuCardCharacterUnlock(Tokens::TokenType unlockedChar
     PushMenu(MenuCardCharacterUnlock.Get());
 }
 
+// Between events the stored tokens and claims belong to the last one: nothing to show.
 void NMenuManager::ShowEventMenu() {
+    if (!EventHandler::ActiveEvent()) {
+        engine::Log::Warning("NMenuManager: ShowEventMenu() - no event is running");
+        return;
+    }
     PushMenu(MenuEvent.Get());
 }
 

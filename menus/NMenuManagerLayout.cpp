@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIRoot.h"
+#include "menus/KeyboardFocus.h"
 #include "menus/MenuLayoutKit.h"
 #include "menus/NMenuManager.h"
 #include "menus/QLMsgBoxLayout.h"
@@ -85,6 +86,7 @@ void NMenuManagerLayout::BuildOverlays(NMenuManager& manager) {
 NMenuManager& NMenuManagerLayout::Build() {
     engine::SceneObject& object = Kit::Node(Kit::Root().transform(), "NMenuManager");
     NMenuManager& manager = object.AddComponent<NMenuManager>();
+    object.AddComponent<KeyboardFocus>();
     BuildUnderlays(manager);
     BuildOverlays(manager);
     QLMsgBoxLayout::Build();

@@ -6,6 +6,7 @@
 #include "menus/FrontEndScreens.h"
 #include "menus/NMenuManager.h"
 #include "menus/QLMsgBox.h"
+#include "services/GameAdverts.h"
 #include "services/QLAdMobManager.h"
 
 #include <fmt/format.h>
@@ -124,4 +125,8 @@ NMenuManager::PurchaseResult NMenuManager::CanSpendGemAmountAndPurchase(int32_t 
     GameData::GemsToSpend = PlayerData::Gems();
     GameAudioController::PlayShopUpgrade();
     return PurchaseResult::HAS_ENOUGH_GEMS;
+}
+
+void NMenuManager::CreateAdverts() {
+    GameAdverts::CreateAdverts();
 }

@@ -36,6 +36,7 @@ public:
     static constexpr const char* EventsPlayedKey = "QLPref_NumberEventsPlayered";
     static constexpr const char* MinimumStartTimeKey = "QLPref_MinimumStartTime";
     static constexpr const char* StartTimeKey = "QLPref_EventStartTime";
+    static constexpr const char* OpenedRewardsKey = "QLPref_EventReward";
 
     // The remote list as read: the entries before the first one that did not parse.
     struct ParsedList {
@@ -80,6 +81,13 @@ public:
     static void SetMinimumEventStartTime(std::chrono::seconds timeFromNowTillStart);
     static void SetStartTime();
     static void HandleRewardingPlayer(RewardType rewardType, int32_t amount);
+    // The rungs reached by the stored tokens; 0 when the event asks for no tokens per rung.
+    static int32_t RewardLevel();
+    // Reached, its predecessor claimed, itself not yet; false for a rung outside the ladder.
+    static bool CanClaimRung(int32_t index);
+    // Pays a rung once: its claimed flag is stored with the payment, so a claim cut short by the
+    // end of the app is never paid a second time. False when the rung cannot be claimed.
+    static bool ClaimRung(int32_t index, RewardType rewardType, int32_t amount);
     static bool CheckIfShouldGiveAlternativeReward(RewardType type);
 
     // The remote list read by position: three numbers a piece, id, hours and tokens per rung.

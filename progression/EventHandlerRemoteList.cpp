@@ -1,12 +1,16 @@
-// Reading the remote list of timed events. The list is read by position, not by key: each object
-// gives its first three values as id, hours and tokens per rung. A list that does not read to its
-// end switches on as many events of the table, by position, as it gave before the fault.
+// Reading the remote list of timed events. A JSON array of objects that each carry "id", "hours"
+// and "tokensPerLevel" as whole numbers is read by key, whatever its spacing or key order. Any
+// other text is read by position: each object gives its first three values as id, hours and tokens
+// per rung, and a list that does not read to its end switches on as many events of the table, by
+// position, as it gave before the fault.
 #include "engine/scene/Log.h"
 #include "progression/EventHandler.h"
 #include "services/QLRemoteConfigData.h"
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace {
@@ -77,10 +81,49 @@ std::string_view StripBrackets(std::string_view text) {
     return text;
 }
 
+std::optional<int32_t> WholeAt(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto value = found->get<int64_t>();
+    if (value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
+// The list as JSON with its three keys in every entry; nothing when it is not that.
+std::optional<std::vector<EventConfigData>> ReadByKey(std::string_view text) {
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array()) {
+        return std::nullopt;
+    }
+    std::vector<EventConfigData> entries;
+    for (const nlohmann::json& entry : list) {
+        if (!entry.is_object()) {
+            return std::nullopt;
+        }
+        const auto id = WholeAt(entry, "id");
+        const auto hours = WholeAt(entry, "hours");
+        const auto tokens = WholeAt(entry, "tokensPerLevel");
+        if (!id || !hours || !tokens) {
+            return std::nullopt;
+        }
+        entries.push_back({*id, *hours, *tokens});
+    }
+    return entries;
+}
+
 } // namespace
 
 EventHandler::ParsedList EventHandler::ParseEventList(std::string_view text) {
     ParsedList list;
+    if (auto entries = ReadByKey(text)) {
+        list.entries = std::move(*entries);
+        return list;
+    }
     if (text.empty()) {
         list.failed = true;
         return list;

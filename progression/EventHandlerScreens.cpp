@@ -5,11 +5,7 @@
 #include "menus/FrontEndScreens.h"
 #include "menus/NMenuManager.h"
 #include "progression/EventHandler.h"
-
-#if __has_include("screens/EventRewardMenu.h")
 #include "screens/EventRewardMenu.h"
-#define CURBSTORM_HAS_REWARD_BANNER 1
-#endif
 
 void EventHandler::RefreshMainMenu() {
     NMenuManager* manager = NMenuManager::Manager.Get();
@@ -31,14 +27,12 @@ void EventHandler::ShowRewardBanner(const std::string& text, int32_t amount, Rew
     if (::EventMenu* events = manager ? manager->MenuEvent.Get() : nullptr) {
         events->Hide();
     }
-#ifdef CURBSTORM_HAS_REWARD_BANNER
     EventHandler* handler = instance.Get();
     if (EventRewardMenu* banner = handler ? handler->eventRewardMenu.Get() : nullptr) {
         banner->SetUp(text, amount, static_cast<int32_t>(picture));
         banner->Show();
         return;
     }
-#endif
     engine::Log::Warning("Event Handler | No reward banner to show {} ({} of picture {})", text,
                          amount, static_cast<int32_t>(picture));
 }

@@ -4,9 +4,10 @@
 #include "engine/scene/Quality.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
-#include "services/GameAdverts.h"
+#include "menus/NMenuManager.h"
 #include "services/QLConsentManagement.h"
 #include "services/QLFirebaseManager.h"
+#include "services/QLHouseAdManager.h"
 #include "services/QLRemoteConfigData.h"
 #include "services/QLTenjinManager.h"
 
@@ -87,14 +88,15 @@ engine::Routine LoadGame::StartUp() {
     co_await engine::WaitForSeconds(1.0f);
 
     QLTenjinManager::Create();
+    QLHouseAdManager::Manager().GetXMLFromServer(true);
     clipRect.width = kAfterAnalytics;
     co_await engine::WaitForSeconds(0.5f);
 
     clipRect.width = kBeforeConsent;
-    QLConsentManagement::AddListenerOnConsentDismissed(&GameAdverts::CreateAdverts);
+    QLConsentManagement::AddListenerOnConsentDismissed(&NMenuManager::CreateAdverts);
     QLConsentManagement::AddListenerOnConsentDismissed(&QLTenjinManager::UpdateAfterCmp);
     if (QLConsentManagement::CanRequestAds()) {
-        GameAdverts::CreateAdverts();
+        NMenuManager::CreateAdverts();
         clipRect.width = kBeforeScene;
         if (QLConsentManagement::ShouldShowConsentForm()) {
             QLConsentManagement::ShowConsentForm();

@@ -13,6 +13,8 @@ EventHandler& EventHandlerLayout::Build() {
         const std::string path = fmt::format("{}{}", EventCoinPath, event.id);
         if (engine::Resources::Find(path, {".glb"})) {
             event.InGameCoinToken = engine::Model::Load(path);
+        } else {
+            engine::Resources::ReportFallback(path, "the event's coin");
         }
     }
     return events;

@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/QLUtility.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
@@ -17,6 +18,8 @@
 #include "run/csTottergo.h"
 #include "screens/MenuMain.h"
 #include "screens/ScreenKit.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -187,6 +190,7 @@ void MenuMain2::ShowFirstShowing() {
     SetActive(LoadingBar, true);
     SetActive(LoadingText, true);
     ShowNavigation(PlayerData::OnboardingCompleted() > OnboardingDone);
+    FrameRider();
     StartRoutine(FakeLoading());
 }
 
@@ -227,6 +231,21 @@ void MenuMain2::StartCameraTransition() {
     if (csTottergo* controller = csTottergo::Instance.Get()) {
         controller->ApplyInstantCameraTransform(CutsceneCameraTransform::TRKV_MAINMENU, true);
     }
+    FrameRider();
+}
+
+// The preset stands close to the rider: a wider view shows the whole rider between the logo and
+// the play button, with the street around. A run sets its own view again as it starts.
+void MenuMain2::FrameRider() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        return;
+    }
+    // A squarer screen has less height for the rider beside the same buttons: a wider view.
+    const float ratio = static_cast<float>(engine::Screen::Height()) /
+                        static_cast<float>(std::max(1, engine::Screen::Width()));
+    const float widening = std::clamp(TallRatio - ratio, 0.0f, 1.0f) * StageWidening;
+    camera->fieldOfView = StageFieldOfView + widening;
 }
 
 // Routines of the slide-in and slide-out.

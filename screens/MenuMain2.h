@@ -33,6 +33,11 @@ public:
     // The onboarding step past which the first showing offers the other screens.
     static constexpr int32_t OnboardingDone = 13;
     static constexpr int32_t OnboardingMainMenu = 3;
+    // Degrees of view while the hub shows its rider on a 16:9 screen, and more per unit of
+    // height-to-width ratio below that.
+    static constexpr float StageFieldOfView = 60;
+    static constexpr float TallRatio = 16.0f / 9.0f;
+    static constexpr float StageWidening = 20;
 
     // Scene-set controls.
     engine::Ref<engine::Button> TapToPlay, Settings, Daily, Friends, Characters, Shop;
@@ -128,6 +133,7 @@ private:
     void ResetTransformsForAnimation();
     void ShowLaterShowing();
     void ShowFirstShowing();
+    static void FrameRider();
     void ShowNavigation(bool shown);
     void BuildMenuRider();
     void UpdateWallets();

@@ -100,8 +100,10 @@ engine::TextMesh& ScreenKit::Label(engine::Transform& parent, const std::string&
         label.SetMaxWidth(style.maxWidth, engine::TextOverflow::Shrink, style.maxLines);
     }
     label.SetColor(style.color);
-    label.SetOutline(Ink, OutlineEm);
-    label.SetShadow(ShadowEm);
+    if (style.outlined) {
+        label.SetOutline(Ink, OutlineEm);
+        label.SetShadow(ShadowEm);
+    }
     label.SetDepth(depth);
     label.SetText(text);
     return label;

@@ -31,6 +31,8 @@ struct TextStyle {
     float maxWidth = 0;
     int maxLines = 1;
     bool digits = false;
+    // Small body text reads better plain, in ink on a light card.
+    bool outlined = true;
 };
 
 class ScreenKit {

@@ -29,11 +29,12 @@ struct Size {
     int height;
 };
 
-bool Inside(const engine::Rect& r, const Size& s) {
-    const engine::Vec2 o = engine::Screen::Offset();
-    return r.x >= o.x - kSlack && r.y >= o.y - kSlack &&
-           r.x + r.width <= o.x + static_cast<float>(s.width) + kSlack &&
-           r.y + r.height <= o.y + static_cast<float>(s.height) + kSlack;
+// Inside the game's picture, which a landscape window shows between bars.
+bool Inside(const engine::Rect& r) {
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
+    return r.x >= -kSlack && r.y >= -kSlack && r.x + r.width <= width + kSlack &&
+           r.y + r.height <= height + kSlack;
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -48,10 +49,10 @@ bool Layered(const std::string& a, const std::string& b) {
 }
 
 // Texts of a control lie on it; only the controls that can be pressed must keep apart.
-void ExpectTidy(const std::string& state, const Size& size) {
+void ExpectTidy(const std::string& state) {
     const auto texts = engine::UiControls::Texts();
     for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_TRUE(Inside(texts[i].screen, size)) << state << ": cut off: " << texts[i].text;
+        EXPECT_TRUE(Inside(texts[i].screen)) << state << ": cut off: " << texts[i].text;
         for (size_t j = i + 1; j < texts.size(); ++j) {
             if (!Layered(texts[i].text, texts[j].text)) {
                 EXPECT_FALSE(Overlap(texts[i].screen, texts[j].screen))
@@ -64,7 +65,7 @@ void ExpectTidy(const std::string& state, const Size& size) {
         if (!controls[i].pressable) {
             continue; // covered: not seen
         }
-        EXPECT_TRUE(Inside(controls[i].screen, size)) << state << ": cut off: " << controls[i].name;
+        EXPECT_TRUE(Inside(controls[i].screen)) << state << ": cut off: " << controls[i].name;
         for (size_t j = i + 1; j < controls.size(); ++j) {
             if (controls[j].pressable) {
                 EXPECT_FALSE(Overlap(controls[i].screen, controls[j].screen))
@@ -94,7 +95,7 @@ protected:
     void Check(Game& game, const std::string& state) {
         game.Seconds(0.8); // everything has moved in
         const Size size = GetParam();
-        ExpectTidy(state, size);
+        ExpectTidy(state);
         if (const char* folder = std::getenv("CURBSTORM_SHOTS")) {
             game.Run(fmt::format("shot {}/{}-{}x{}.png", folder, state, size.width, size.height));
         }
@@ -151,7 +152,7 @@ TEST_P(Layout, TheResumeCountdown) {
     game.PauseScreen().BackButtonOnClick();
     game.Seconds(0.2);
     const Size size = GetParam();
-    ExpectTidy("countdown", size);
+    ExpectTidy("countdown");
     if (const char* folder = std::getenv("CURBSTORM_SHOTS")) {
         game.Run(fmt::format("shot {}/countdown-{}x{}.png", folder, size.width, size.height));
     }
@@ -199,7 +200,8 @@ TEST_P(Layout, TheMessageBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
-                         ::testing::Values(Size{540, 960}, Size{1080, 2400}, Size{768, 1024}),
+                         ::testing::Values(Size{540, 960}, Size{1080, 2400}, Size{768, 1024},
+                                           Size{1280, 720}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });

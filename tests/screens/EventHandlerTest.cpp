@@ -1,6 +1,6 @@
-// The timed events: the remote list read by position, the schedule between launches and returns
-// to the foreground, and the paying of ladder rewards. Each test is a launch of its own (ctest runs
-// every case in its own process), on the in-memory store and a clock set by the test.
+// The timed events: the remote list read by key or by position, the schedule between launches and
+// returns to the foreground, and the paying of ladder rewards. Each test is a launch of its own
+// (ctest runs every case in its own process), on the in-memory store and a clock set by the test.
 #include "progression/EventHandler.h"
 
 #include "core/GameData.h"
@@ -56,7 +56,7 @@ struct ListCase {
 
 class RemoteList : public Events, public ::testing::WithParamInterface<ListCase> {};
 
-TEST_P(RemoteList, SwitchesOnWhatTheListGivesByPosition) {
+TEST_P(RemoteList, SwitchesOnWhatTheListGives) {
     const ListCase& c = GetParam();
     Apply(c.text);
     EXPECT_EQ(ActiveIds(), c.active) << c.text;
@@ -83,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {1},
                  72,
                  50},
-        ListCase{"[ {\"id\": 1,\"hours\": 5,\"tokensPerLevel\": 7}]", {}, 0, 0},
-        ListCase{"[\n{\"id\": 1,\"hours\": 5,\"tokensPerLevel\": 7}]", {}, 0, 0},
+        // Valid JSON with the three keys is read by key, whatever its spacing.
+        ListCase{"[ {\"id\": 1,\"hours\": 5,\"tokensPerLevel\": 7}]", {1}, 5, 7},
+        ListCase{"[\n{\"id\": 1,\"hours\": 5,\"tokensPerLevel\": 7}]", {1}, 5, 7},
         ListCase{"[{\"id\": 99999999999,\"hours\": 5,\"tokensPerLevel\": 7}]", {}, 0, 0},
         ListCase{"[{\"id\": x,\"hours\": 5,\"tokensPerLevel\": 7}]", {}, 0, 0},
         ListCase{"not a list", {}, 0, 0}, ListCase{"", {}, 0, 0}),

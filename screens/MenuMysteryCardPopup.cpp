@@ -1,0 +1,83 @@
+#include "screens/MenuMysteryCardPopup.h"
+
+#include "core/QLUtility.h"
+#include "menus/NMenuManager.h"
+#include "menus/QLMsgBox.h"
+#include "screens/ScreenKit.h"
+#include "services/QLAdMobManager.h"
+
+namespace {
+
+NMenuManager* Manager() {
+    return NMenuManager::Manager.Get();
+}
+
+} // namespace
+
+void MenuMysteryCardPopup::Awake() {
+    if (NMenuManager* manager = ScreenKit::SceneManager();
+        manager && !manager->MenuMysteryCardPopup) {
+        manager->MenuMysteryCardPopup = this;
+    }
+}
+
+void MenuMysteryCardPopup::Start() {
+    if (wired_) {
+        return;
+    }
+    wired_ = true;
+    if (engine::Button* buy = BuyNow.Get()) {
+        buy->onClick.Subscribe([this] { BuyButtonOnClick(); });
+    }
+    if (engine::Button* close = Close.Get()) {
+        close->onClick.Subscribe([this] { OnBackButtonPressed(); });
+    }
+}
+
+void MenuMysteryCardPopup::Show() {
+    Start();
+    IMenu::Show();
+    StartRoutine(Grow());
+}
+
+engine::Routine MenuMysteryCardPopup::Grow() {
+    engine::SceneObject* holder = Holder.Get();
+    if (!holder) {
+        co_return;
+    }
+    isAnimating = true;
+    holder->transform().SetLocalScale(engine::Vec3(0));
+    QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, startScale);
+    co_await engine::WaitForSeconds(PopupScaleTime);
+    isAnimating = false;
+}
+
+void MenuMysteryCardPopup::BuyButtonOnClick() {
+    QLAdMobManager::Rewarded().Show(
+        Placement,
+        [] {
+            if (NMenuManager* manager = Manager()) {
+                manager->DisplayMenuMysteryCard();
+            }
+        },
+        QLMsgBox::ShowAdFailed);
+}
+
+void MenuMysteryCardPopup::OnBackButtonPressed() {
+    if (isAnimating || !IsPanelShowing()) {
+        return;
+    }
+    StartRoutine(ShrinkAndPop());
+}
+
+engine::Routine MenuMysteryCardPopup::ShrinkAndPop() {
+    isAnimating = true;
+    if (engine::SceneObject* holder = Holder.Get()) {
+        QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, engine::Vec3(0));
+    }
+    co_await engine::WaitForSeconds(PopupScaleTime);
+    isAnimating = false;
+    if (NMenuManager* manager = Manager()) {
+        manager->PopMenu();
+    }
+}
