@@ -27,7 +27,7 @@ public:
     static void LoadObstacles(csTottergo::TottergoObstacles& obstacles);
     static void LoadPowerups(csTottergo::Powerups& powerups);
     static std::vector<engine::Ref<engine::SceneObject>> LoadClouds();
-    // The template of a packaged model, or none, without a word, while its file is missing.
+    // The template of a packaged model, or none, reported as a fallback, while its file is missing.
     static engine::SceneObject* Optional(std::string_view path);
     // What an obstacle template's root carries; added once, since templates outlive the scene.
     static void DressObstacle(engine::SceneObject& root, std::string_view field);

@@ -26,7 +26,11 @@ constexpr Vec3 kEventCounter{0.75f, 1.2f, 3};
 
 // A packaged model, or none while the art for it has not landed.
 engine::SceneObject* OptionalModel(const char* path) {
-    return engine::Resources::Find(path, {".glb"}) ? engine::Model::Load(path) : nullptr;
+    if (!engine::Resources::Find(path, {".glb"})) {
+        engine::Resources::ReportFallback(path, "the model");
+        return nullptr;
+    }
+    return engine::Model::Load(path);
 }
 
 engine::SceneObject& Child(engine::Transform& parent, const char* name) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* kLeftNozzle = "LeftFlame";
 constexpr const char* kRightNozzle = "RightFlame";
 constexpr float kNozzleOffset = 0.08f;
+constexpr const char* kFlamePicture = "Effects/Flame";
 
 // A short burst of flame downward from a nozzle.
 engine::ParticleSystem& MakeFlame(engine::SceneObject& jetpack, const char* nozzle, float side) {
@@ -27,14 +29,18 @@ engine::ParticleSystem& MakeFlame(engine::SceneObject& jetpack, const char* nozz
     flame.playOnAwake = false;
     flame.duration = 0.4f;
     flame.rateOverTime = 0;
-    flame.bursts = {{0.0f, 14}};
-    flame.startLifetime = {0.15f, 0.3f};
-    flame.startSpeed = {1.5f, 2.5f};
-    flame.startSize = {0.05f, 0.1f};
+    flame.bursts = {{0.0f, 18}};
+    flame.startLifetime = {0.2f, 0.35f};
+    flame.startSpeed = {2, 3};
+    flame.startSize = {0.18f, 0.28f};
     flame.angle = 12;
     flame.radius = 0.02f;
-    flame.startColor = {engine::Color::FromHex("FFE94A"), engine::Color::FromHex("FF7A1A")};
-    flame.blendMode = engine::BlendMode::Additive;
+    // Drawn over, not added to, the sky: a light background would wash an added flame out.
+    flame.startColor = {engine::Color::FromHex("FFE066"), engine::Color::FromHex("FF8A1A")};
+    flame.sizeOverLifetime = {{0.0f, 1.0f}, {1.0f, 0.4f}};
+    flame.colorOverLifetime = {{0.0f, engine::colors::kWhite},
+                               {1.0f, engine::Color::FromHex("FF3A1000")}};
+    flame.texture = engine::Texture::Load(kFlamePicture);
     return flame;
 }
 

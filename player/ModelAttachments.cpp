@@ -37,6 +37,9 @@ engine::SceneObject* ModelAttachments::LoadCharacter(BMXCharaceBikeManager* cata
     for (int32_t i = 0; i < static_cast<int32_t>(catalogue->m_CharacterAssetData.size()); ++i) {
         const BMXCharacterAssetData* record = catalogue->GetCharacter(i, 0);
         if (record && Packaged(record->Path.c_str())) {
+            if (const BMXCharacterAssetData* wanted = catalogue->GetCharacter(selected, costume)) {
+                engine::Resources::ReportFallback(wanted->Path, "the chosen character");
+            }
             engine::Log::Warning("GamePlayer: character {} has no model yet; riding as '{}'",
                                  selected, record->Path);
             return catalogue->LoadCharacter(i, 0);
@@ -51,6 +54,7 @@ engine::SceneObject* ModelAttachments::LoadGlider(BMXCharaceBikeManager& catalog
     const BMXCharacterAssetData* record =
         catalogue.GetGlider(selected, GameData::CurrentGliderCostume);
     if (!record || !Packaged(record->Path.c_str())) {
+        engine::Resources::ReportFallback(record ? record->Path : "Gliders/", "a wing");
         return nullptr; // the glide goes on without a wing
     }
     return catalogue.LoadGlider(selected, GameData::CurrentGliderCostume);

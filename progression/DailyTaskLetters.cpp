@@ -34,7 +34,11 @@ float YawOf(enCellDir direction, float current) {
 engine::SceneObject* LetterModel(char letter) {
     const std::string path = std::string(DailyTaskManager::LetterTexturePrefix) +
                              static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return engine::Resources::Find(path, {".glb"}) ? engine::Model::Load(path) : nullptr;
+    if (!engine::Resources::Find(path, {".glb"})) {
+        engine::Resources::ReportFallback(path, "the letter's model");
+        return nullptr;
+    }
+    return engine::Model::Load(path);
 }
 
 std::shared_ptr<engine::Texture> LetterTexture(char letter) {

@@ -125,4 +125,5 @@ def main():
             stage.move(figure, (0, -ground, -z))
 
 
-main()
+if __name__ == '__main__':
+    main()

@@ -4,12 +4,15 @@
 #include "engine/scene/Log.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
 namespace engine::gpu {
 
 namespace {
+
+constexpr size_t kSmallestDynamicBuffer = 4096;
 
 struct Layout {
     bool normals = false;
@@ -39,8 +42,8 @@ template <class T> void Put(std::vector<uint8_t>& out, size_t& at, const T& valu
     at += sizeof(T);
 }
 
-std::vector<uint8_t> Interleave(const Mesh& mesh, const Layout& l) {
-    std::vector<uint8_t> out(l.stride * mesh.positions.size());
+void Interleave(const Mesh& mesh, const Layout& l, std::vector<uint8_t>& out) {
+    out.resize(l.stride * mesh.positions.size());
     size_t at = 0;
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
         Put(out, at, mesh.positions[i]);
@@ -60,7 +63,6 @@ std::vector<uint8_t> Interleave(const Mesh& mesh, const Layout& l) {
             Put(out, at, mesh.weights[i]);
         }
     }
-    return out;
 }
 
 void Attribute(GLuint index, GLint size, GLenum type, const Layout& l, size_t& offset,
@@ -105,26 +107,45 @@ bool IndicesValid(const Mesh& mesh) {
     return true;
 }
 
+// Fills a bound buffer. A dynamic mesh's buffer is refilled in place while the data fit, and
+// otherwise grows to twice the need, so that particles and text rebuilt every frame allocate
+// nothing once warm.
+void Fill(GLenum target, const Mesh& mesh, const void* data, size_t bytes, size_t& room) {
+    if (!mesh.dynamic) {
+        glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
+        room = bytes;
+        return;
+    }
+    if (bytes > room) {
+        room = std::max<size_t>(bytes * 2, kSmallestDynamicBuffer);
+        glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0) {
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    }
+}
+
 void Upload(Mesh& mesh) {
     if (mesh.gpuVertexArray == 0) {
         glGenVertexArrays(1, &mesh.gpuVertexArray);
         glGenBuffers(1, &mesh.gpuVertexBuffer);
         glGenBuffers(1, &mesh.gpuIndexBuffer);
+        mesh.gpuVertexBytes = mesh.gpuIndexBytes = 0;
     }
     const Layout layout = LayoutOf(mesh);
-    const std::vector<uint8_t> vertices = Interleave(mesh, layout);
-    const GLenum usage = mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    // Drawing runs on one thread; the scratch keeps its room from frame to frame.
+    static std::vector<uint8_t> vertices;
+    Interleave(mesh, layout, vertices);
     glBindVertexArray(mesh.gpuVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.gpuVertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+    Fill(GL_ARRAY_BUFFER, mesh, vertices.data(), vertices.size(), mesh.gpuVertexBytes);
     for (GLuint a = 0; a < shader::kInstanceRow0; ++a) {
         glDisableVertexAttribArray(a);
     }
     DescribeLayout(layout);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gpuIndexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), usage);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, mesh, mesh.indices.data(), mesh.indices.size() * sizeof(uint32_t),
+         mesh.gpuIndexBytes);
     mesh.gpuVersion = mesh.Version();
 }
 

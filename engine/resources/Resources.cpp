@@ -2,6 +2,7 @@
 
 #include "engine/scene/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -127,10 +128,16 @@ FallbackLog& Gaps() {
 } // namespace
 
 void Resources::ReportFallback(std::string_view path, std::string_view without) {
-    Log::Warning("Resources: '{}' is not packaged; going on without {}", path, without);
     FallbackLog& log = Gaps();
-    std::lock_guard lock(log.mutex);
-    log.paths.emplace_back(path);
+    {
+        std::lock_guard lock(log.mutex);
+        // Said once: a gap met every frame neither floods the log nor grows the list.
+        if (std::find(log.paths.begin(), log.paths.end(), path) != log.paths.end()) {
+            return;
+        }
+        log.paths.emplace_back(path);
+    }
+    Log::Warning("Resources: '{}' is not packaged; going on without {}", path, without);
 }
 
 std::vector<std::string> Resources::Fallbacks() {

@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/SpriteGeometry.h"
 #include "engine/ui/UiMaterials.h"
 
@@ -19,6 +20,10 @@ void Sprite::SetAtlas(std::shared_ptr<SpriteAtlas> atlas) {
 bool Sprite::SetFrame(std::string_view name) {
     const int index = atlas_ ? atlas_->IndexOf(name) : -1;
     if (index < 0) {
+        // The sprite goes on showing the frame it had.
+        if (atlas_) {
+            Resources::ReportFallback(atlas_->Name() + "#" + std::string(name), "that frame");
+        }
         return false;
     }
     return SetFrame(index);

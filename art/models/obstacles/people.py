@@ -14,6 +14,8 @@ from kit.palette import gloss, glow, rgba
 from . import parts
 
 SKIN = 'FFBE8E'
+SQUASH = 0.6          # the fallen cup is pressed flat to stay under a jump's 0.6
+DEAD_CUP_X = 0.48     # one end of the fallen cup; the other reaches to -0.66
 
 
 def _face(m, centre, radius, happy=True):
@@ -82,23 +84,21 @@ def burger():
     parts.finish(m)
 
 
-def _cup(m, lying=False):
-    """The coffee mascot: a tapered cup with a lid, a sleeve and a bolt, standing or fallen on its back."""
-    tilt = dict(rx=-90) if lying else {}
-    at = (0, 0.42, 0.45) if lying else (0, 0.45, 0)
-    with m.at(at, **tilt):
-        m.lathe((0, 0, 0), [(0.34, 0), (0.4, 0.55), (0.44, 1.0), (0.46, 1.05), (0.4, 1.12), (0.0, 1.14)], 12,
-                None, face_colour=lambda i, j: 'FFFDF6' if j < 3 else gloss('5B3A8E'))
-        m.lathe((0, 0.32, 0), [(0.375, 0), (0.395, 0.3)], 12, 'B9744A')
-        _face(m, (0, 0.72, 0), 0.42, happy=not lying)
-        with m.unshaded(), m.at((0, 0.47, -0.395)):
-            m.poly(bolt(0.1), 0.0, 'FFD83A')
+def _cup(m, happy=True):
+    """The coffee mascot: a tapered cup with a lid, a sleeve, a bolt and a face, its base at the origin."""
+    m.lathe((0, 0, 0), [(0.34, 0), (0.4, 0.55), (0.44, 1.0), (0.46, 1.05), (0.4, 1.12), (0.0, 1.14)], 12,
+            None, face_colour=lambda i, j: 'FFFDF6' if j < 3 else gloss('5B3A8E'))
+    m.lathe((0, 0.32, 0), [(0.375, 0), (0.395, 0.3)], 12, 'B9744A')
+    _face(m, (0, 0.72, 0), 0.42, happy=happy)
+    with m.unshaded(), m.at((0, 0.47, -0.395)):
+        m.poly(bolt(0.1), 0.0, 'FFD83A')
 
 
 def coffee_waving():
     m = Mesh()
     _legs(m, 0.14, 0.5, '2A1B52', 'FFD83A')
-    _cup(m)
+    with m.at((0, 0.45, 0)):
+        _cup(m)
     _arm(m, (-0.4, 1.05, 0), (-0.6, 0.65, -0.1), 'FFFDF6')
     _arm(m, (0.4, 1.1, 0), (0.7, 1.6, -0.1), 'FFFDF6')
     _stand_box(1.3, 1.75)
@@ -107,14 +107,17 @@ def coffee_waving():
 
 
 def coffee_dead():
+    """The coffee mascot knocked flat across the lane and squashed under a jump's height, its legs
+    splayed to the right and its dizzy face to the rider, in a puddle of its coffee."""
     m = Mesh()
-    _cup(m, lying=True)
+    with m.at(scale=(1, SQUASH, 1)), m.at((DEAD_CUP_X, 0.46, 0), rz=90):
+        _cup(m, happy=False)
     for s in (-1, 1):
-        m.tube([(s * 0.14, 0.3, -0.7), (s * 0.2, 0.1, -1.0)], 0.08, '2A1B52', 5)
-        m.box((s * 0.2, 0.08, -1.06), (0.16, 0.12, 0.22), 'FFD83A', 0.04)
-    with m.unshaded():
-        m.floor([-0.55, 0.55], [-1.1, 1.7], 0.004, rgba('5B3A8E', 0.6))
-    colliders.box('Collider', (-0.5, 0, -1.15), (0.5, 0.55, 1.65), colliders.OBSTACLE)
+        m.tube([(0.5, 0.16, s * 0.14), (0.82, 0.1, s * 0.26)], 0.08, '2A1B52', 5)
+        m.box((0.88, 0.08, s * 0.3), (0.22, 0.12, 0.16), 'FFD83A', 0.04)
+    with m.unshaded(), m.at((0, 0.004, 0), rx=90):
+        m.poly(circle(0.95, 14, -0.1, 0.1, 0.7), 0.0, rgba('7A4424', 0.6))
+    colliders.box('Collider', (-0.8, 0, -0.6), (1.0, 0.55, 0.6), colliders.OBSTACLE)
     colliders.describe(animation='HIT_JUMP', hit_sound='DEFAULT')
     parts.finish(m)
 
