@@ -2,7 +2,7 @@
 
 Its first node, "Rocket", is the rocket with its flame: the game hides it when the ride ends, and
 "DeathRocketEnd" opens "Parachute" over the rider instead. The origin is the rider's, the seat and
-handlebars are where the rider's clips put hands and feet.
+handlebars are where the rider's clips put the hands, the foot rests under every rider's soles.
 """
 from math import pi, sin
 
@@ -16,8 +16,9 @@ from kit.palette import gloss, glow, rgba
 from kit.rig import Clip, Joint
 from kit.space import place
 
-from models.rider.holds import CHUTE_GRIP, ROCKET_GRIP, ROCKET_PEG, ROCKET_RADIUS, ROCKET_Y
+from models.rider.holds import CHUTE_GRIP, ROCKET_GRIP, ROCKET_RADIUS, ROCKET_Y
 
+from .death_rocket_rests import rail
 from .rigged import rig
 
 LENGTH = 1.7
@@ -25,6 +26,7 @@ NOSE, TAIL = LENGTH * 0.45, -LENGTH * 0.55
 FLAME_AT = Vector((0, ROCKET_Y, TAIL - 0.05))
 CANOPY = Vector((0, 2.25, 0.1))
 PANELS = ('F5302E', 'FFFDF6', 'FFC61A', 'FFFDF6')
+REST_RADIUS = 0.02
 
 
 def _rocket(m):
@@ -40,11 +42,20 @@ def _rocket(m):
         grip = Vector((s * ROCKET_GRIP.x, ROCKET_GRIP.y, ROCKET_GRIP.z))
         m.tube([Vector((0, ROCKET_Y + r, ROCKET_GRIP.z)), grip], 0.02, gloss('2A1B52'), 4)
         m.ball(grip, 0.035, rgba('2A1B52'), 6, 3)
-        peg = Vector((s * ROCKET_PEG.x, ROCKET_PEG.y, ROCKET_PEG.z))
-        m.tube([Vector((0, ROCKET_Y - 0.05, peg.z)), peg], 0.025, gloss('D5DFF2'), 4)
+        _foot_rest(m, 'FootL' if s < 0 else 'FootR')
         with m.unshaded(), m.at((s * (r + 0.004), ROCKET_Y, 0.1), ry=-90 * s):
             m.poly(bolt(0.09), 0.0, glow('FFD83A'))
     m.box((0, ROCKET_Y + r + 0.03, -0.02), (0.22, 0.06, 0.42), rgba('2A1B52'), 0.03)
+
+
+def _foot_rest(m, foot):
+    """A rail under that foot of every rider, held off the hull by two struts."""
+    back, front = rail(foot, REST_RADIUS)
+    way = (front - back).normalized()
+    m.tube([back - way * 0.008, back, front, front + way * 0.008], [0.0, REST_RADIUS, REST_RADIUS, 0.0],
+           gloss('D5DFF2'), 6)
+    for end in (back.lerp(front, 0.15), back.lerp(front, 0.85)):
+        m.tube([Vector((end.x * 0.4, ROCKET_Y - 0.06, end.z)), end], 0.014, gloss('2A1B52'), 4)
 
 
 def _flame(m):
@@ -113,4 +124,4 @@ def build():
         _parachute(chute)
     shade = Occlusion(0.15, 0.5, ground=False)
     parts = [to_object(rocket, 'Rocket', shade, rim=0.5), to_object(chute, 'Parachute', shade, rim=0.3)]
-    rig('DeathRocketRig', joints(), parts, CLIPS, top_level=True)
+    rig('DeathRocketRig', joints(), parts, CLIPS, top_level=True, scale=True)    # it grows, and so does the chute

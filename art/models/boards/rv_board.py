@@ -1,6 +1,7 @@
-"""Skateboards/RVBoard, "RV": the deck is the flat roof of a camper van, with a roof box, a skylight and
-retro stripes; its body hangs just under the deck with windows and a door, headlights at the nose and
-glowing tail lights at the back, and the wheels turn in its arches.
+"""Skateboards/RVBoard, "RV": the deck is the flat roof of a camper van, with retro stripes, a skylight
+over the cab and a roof box on the tail, where the chase camera looks; its body hangs just under the deck
+with windows and a door, headlights at the nose and glowing tail lights at the back, and the wheels turn
+in its arches.
 
 The body is shallow, so a grind rail across the deck only brushes it.
 """
@@ -20,6 +21,7 @@ SIDE_X = 0.132                      # the body's walls, just inside the deck's e
 SKIRT = 0.036                       # how far the body hangs below the deck
 ARCH = 0.058                        # half the gap round each wheel
 END = 0.405
+ROOF_BOX = (0, 0.0225, -0.36)       # behind the back foot
 
 
 def _spans():
@@ -43,7 +45,7 @@ def body(m, deck):
             m.rect(0, -THICKNESS - SKIRT / 2 + 0.006, 0.24, SKIRT + 0.02, 0.0, gloss(CREAM))
             lamp = glow('FF3D2E') if s < 0 else glow('FFF2B0')
             for x in (-0.085, 0.085):
-                m.poly(circle(0.014, 5, x, -THICKNESS - SKIRT / 2), -0.002, lamp)
+                m.poly(circle(0.019, 6, x, -THICKNESS - SKIRT / 2), -0.002, lamp)
 
 
 def _windows(m, s):
@@ -59,8 +61,8 @@ BOARD = Board(
     Gear(wheels='2B2748', hubs=WHITE),
     prints=(Print([d for k, c in enumerate(STRIPES) for d in stripes_along((-0.105 + 0.014 * k, 0.105 - 0.014 * k),
                                                                            -0.43, 0.43, 0.01, c)]
-                  + [(rounded_rect(0.1, 0.08, 0.02, 2, 0, -0.33), gloss('9BE6FF'), 0)]),
+                  + [(rounded_rect(0.1, 0.08, 0.02, 2, 0, 0.36), gloss('9BE6FF'), 0)]),
             Print(stripes_along((0.0,), -0.3, 0.3, 0.05, STRIPES[1]), BOTTOM)),
-    parts=(body, block((0, 0.02, 0.35), (0.11, 0.04, 0.08), 'D5DFF2', 0.0)),
+    parts=(body, block(ROOF_BOX, (0.14, 0.045, 0.1), 'D5DFF2', 0.0)),
 )
 build = BOARD.build
