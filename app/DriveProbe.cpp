@@ -5,6 +5,9 @@
 #include "core/QLFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
+#include "menus/IMenu.h"
+#include "menus/NMenuManager.h"
+#include "menus/QLMsgBox.h"
 #include "player/GamePlayer.h"
 #include "player/PlayerState.h"
 #include "run/QLTile.h"
@@ -33,6 +36,9 @@ constexpr std::array<std::string_view, 10> kPlayerStates{
 std::string Named(size_t index, std::span<const std::string_view> names) {
     return index < names.size() ? std::string(names[index]) : "Unknown";
 }
+
+// The onboarding step after the first death screen: every hub button is offered.
+constexpr int32_t kOnboardingFinished = 14;
 
 bool InRun() {
     return GameData::GameState != GameState::MainMenu && GamePlayer::gamePlayer;
@@ -69,14 +75,20 @@ std::optional<RunSnapshot> Run() {
 GameSnapshot DriveProbe::Take() {
     GameSnapshot snapshot;
     snapshot.gameState = Named(static_cast<size_t>(GameData::GameState), kGameStates);
+    if (const NMenuManager* manager = NMenuManager::Manager.Get()) {
+        snapshot.screens = manager->StackNames();
+    }
+    snapshot.messageBox = QLMsgBox::ShowingTitle();
     snapshot.rider = Rider();
     snapshot.run = Run();
     snapshot.wallet = {PlayerData::Coins(), PlayerData::Gems()};
     return snapshot;
 }
 
-bool DriveProbe::ScreenAtRest(std::string_view /*screenClass*/) {
-    return false; // the screens do not report themselves yet
+bool DriveProbe::ScreenAtRest(std::string_view screenClass) {
+    const NMenuManager* manager = NMenuManager::Manager.Get();
+    const IMenu* top = manager ? manager->TopMenu() : nullptr;
+    return top && IMenu::ClassName(*top) == screenClass && top->IsAtRest();
 }
 
 bool DriveProbe::UseLevel(const std::filesystem::path& base, std::optional<float> speed,
@@ -101,6 +113,8 @@ bool DriveProbe::UseLevel(const std::filesystem::path& base, std::optional<float
 
 void DriveProbe::SkipTutorial() {
     PlayerData::SetCompletedTutorial(true);
+    PlayerData::SetOnboardingCompleted(kOnboardingFinished);
+    PlayerData::SetRevived(true);
 }
 
 bool DriveProbe::StartRun() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the development driver reads of the game and may set before it starts: the game's state,
-// the screen stack, the rider, the run and the wallets. Parts the game has not reached yet read
-// as none.
+// the screen stack, the message box on show, the rider, the run and the wallets. What the game
+// has not reached yet reads as none.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,7 +46,7 @@ public:
     static bool ScreenAtRest(std::string_view screenClass);
     // Sets the wallets, as a player who has earned that much, before the first scene starts.
     static void SetWallets(std::optional<int> coins, std::optional<int> gems);
-    // Marks the tutorial done, before the first scene starts.
+    // Marks the tutorial, the onboarding and the free revive done, before the first scene starts.
     static void SkipTutorial();
     // Rides BASE_tiles.json and BASE_segments.json as the editor's test run does, at a fixed
     // speed when one is given; false, with the reason, when a file cannot be read.

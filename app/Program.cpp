@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "standins/DesktopPlatformServices.h"
 #include "standins/DesktopServices.h"
 
 #include <cstdio>
@@ -41,6 +42,7 @@ bool Program::OpenDataFolder(const std::filesystem::path& folder, std::string& e
 
 void Program::StartScenes(std::string_view first) {
     DesktopServices::Start(engine::DataFolder::Main());
+    DesktopPlatformServices::Start(engine::DataFolder::Main());
     GameScenes::Register();
     engine::Scenes::Load(first.empty() ? std::string_view(GameScenes::First()) : first);
     engine::Scenes::ApplyPending();
@@ -64,6 +66,7 @@ int Program::Run(const AppSettings& settings) {
 }
 
 void Program::StopServices() {
+    DesktopPlatformServices::Stop();
     DesktopServices::Stop();
 }
 

@@ -95,8 +95,9 @@ void EventHandler::SetMinimumEventStartTime(std::chrono::seconds timeFromNowTill
     const int32_t at = ClampToInt(Now() + timeFromNowTillStart.count());
     Store().SetInt(MinimumStartTimeKey, at);
     const engine::Clock::TimePoint moment{std::chrono::seconds(at)};
-    engine::Log::Error("Event Handler | Next Event Starting At {}",
-                       DailyTaskManager::FormatDate(moment));
+    // A schedule notice, not a fault: at error level it would hide real errors among its own.
+    engine::Log::Info("Event Handler | Next Event Starting At {}",
+                      DailyTaskManager::FormatDate(moment));
 }
 
 void EventHandler::SetStartTime() {

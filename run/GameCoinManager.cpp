@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "progression/EventHandler.h"
 #include "run/csTottergo.h"
 #include "run/stCell.h"
 
@@ -32,8 +33,7 @@ void GameCoinManager::Awake() {
 }
 
 bool GameCoinManager::EventRunning() {
-    // Timed events are not part of the game yet: plain coins only.
-    return false;
+    return EventHandler::instance && EventHandler::ActiveEvent();
 }
 
 Coin& GameCoinManager::MakeCoin(engine::SceneObject& original, bool isEvent) {

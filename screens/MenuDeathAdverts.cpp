@@ -11,6 +11,7 @@
 #include "services/InternetReachability.h"
 #include "services/QLAdMobManager.h"
 #include "services/QLFirebaseManager.h"
+#include "services/QLHouseAdManager.h"
 
 #include <fmt/format.h>
 
@@ -37,9 +38,8 @@ void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value
     }
 }
 
-// The house-advert feed is not part of this build: its panel never shows.
 bool HouseAdReady() {
-    return false;
+    return QLHouseAdManager::Manager().IsReady();
 }
 
 void Reward(const std::string& message) {

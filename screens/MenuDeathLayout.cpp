@@ -4,6 +4,7 @@
 #include "screens/MissionRowLayout.h"
 #include "screens/ModelStage.h"
 #include "screens/ScreenKit.h"
+#include "services/QLAdRenderer.h"
 
 namespace {
 
@@ -200,12 +201,18 @@ void BuildSocial(engine::Transform& panel, MenuDeath& death) {
     social.SetActive(false);
 }
 
+constexpr const char* kHouseAdSlot = "death";
+
 void BuildHouseAdvert(engine::Transform& panel, MenuDeath& death) {
     MenuDeath::HouseAdParts& ad = death.houseAd;
     engine::Button& view = K::PictureButton(panel, "AdClick", "Adverts", "AdInterstitial", {0, 0},
                                             kAdvert, {0.84f, 1.28f});
     ad.AdHolder = view.object();
     ad.AdClick = view;
+    // The view shows the feed's advert of its slot and opens its store page on the same touch.
+    QLAdRenderer& renderer = view.object().AddComponent<QLAdRenderer>();
+    renderer.slotName = kHouseAdSlot;
+    ad.AdRenderer = renderer;
     engine::SceneObject& close = K::Node(panel, "CloseHolder", {0.36f, 0.58f});
     ad.CloseHolder = close;
     ad.Close = K::PictureButton(close.transform(), "Close", "Adverts", "AdClose", {0, 0},

@@ -47,7 +47,13 @@ void GameAdverts::AddListeners() {
         [](bool active) { SetOverlay(&NMenuManager::SetAdvertBlockerActive, active); });
     QLAdMobManager::AddListenerBannerLabel(
         [](bool active) { SetOverlay(&NMenuManager::SetBannerLabelActive, active); });
-    QLAdMobManager::AddListenerAdvertOpening([] { GameAudioController::MuteForVideo(); });
-    QLAdMobManager::AddListenerAdvertClosing([] { GameAudioController::ResumeFromVideo(); });
+    QLAdMobManager::AddListenerAdvertOpening([] {
+        GameAudioController::MuteForVideo();
+        NMenuManager::SetFullscreenAdvertShowing(true);
+    });
+    QLAdMobManager::AddListenerAdvertClosing([] {
+        GameAudioController::ResumeFromVideo();
+        NMenuManager::SetFullscreenAdvertShowing(false);
+    });
     QLAdMobManager::AddListenerOnPaidAdImpression(ReportImpression);
 }

@@ -80,6 +80,10 @@ std::shared_ptr<AsyncSceneLoad> Scenes::LoadAsync(std::string_view name) {
     JoinWorker();
     State().async = load;
     const auto prepare = it->second.prepare;
+    if (!State().background) {
+        Prepare(*load, prepare);
+        return load;
+    }
     State().worker = std::thread([load, prepare] {
         if (prepare) {
             try {

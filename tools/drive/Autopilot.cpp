@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiControls.h"
 #include "player/GamePlayer.h"
 #include "player/PlayerState.h"
 
@@ -35,6 +36,8 @@ constexpr float kDuckLead = 0.2f;
 constexpr float kDodgeLead = 0.55f;
 constexpr float kGapProbeStep = 1.0f;
 constexpr float kGroundDrop = 0.3f;
+constexpr float kUnderReach = 6.0f;
+constexpr float kGroundSearch = 12.0f;
 
 // What the rider's forward probes meet: everything but the road, ramps, rail tops, breakables and
 // menu models.
@@ -44,12 +47,36 @@ constexpr int kSpringLayer = 16;
 // A hill falls 10 over a cell; a drop steeper than this ahead is a gap.
 constexpr float kHillSlope = 0.3f;
 
+// The tutorial's prompts, as a player reads them on the screen, and what each asks for.
+struct Prompt {
+    const char* text;
+    RideGesture gesture;
+};
+constexpr std::array<Prompt, 6> kPrompts{{{"Swipe Left!", RideGesture::Left},
+                                          {"Swipe Right!", RideGesture::Right},
+                                          {"Swipe Up To Jump!", RideGesture::Up},
+                                          {"Swipe Up To Grind!", RideGesture::Up},
+                                          {"Swipe Down To Slide!", RideGesture::Down},
+                                          {"Double Tap For A Helmet!", RideGesture::DoubleTap}}};
+
+RideGesture AskedFor() {
+    for (const engine::TextView& shown : engine::UiControls::Texts()) {
+        for (const Prompt& prompt : kPrompts) {
+            if (shown.text == prompt.text) {
+                return prompt.gesture;
+            }
+        }
+    }
+    return RideGesture::None;
+}
+
 } // namespace
 
 struct RiderView {
     Vec3 feet{0};
     int lane = 0;
     float speed = 0; // units a second
+    bool grounded = true;
 };
 
 namespace {
@@ -70,14 +97,19 @@ int LayerOf(const engine::RaycastHit& hit) {
 }
 
 // The first place along the lane where the road drops away (water or a hole), or the look-ahead.
+// The rays reach down from the height of the ground under the rider, who may be in the air.
 float GapAhead(const Vec3& feet) {
     engine::RaycastHit hit;
+    const uint32_t ground = static_cast<uint32_t>(-8193);
+    if (!engine::Physics::Raycast(feet + Vec3(0, 0.55f, 0), Vec3(0, -1, 0), kGroundSearch, ground,
+                                  hit)) {
+        return kLookAhead; // over a gap already: nothing to be done about it now
+    }
+    const float above = hit.distance;
     for (float d = kGapProbeStep; d < kLookAhead; d += kGapProbeStep) {
         const Vec3 from = feet + Vec3(0, 0.55f, d);
-        const float reach = 0.55f + kGroundDrop + d * kHillSlope;
-        const bool ground = engine::Physics::Raycast(from, Vec3(0, -1, 0), reach,
-                                                     static_cast<uint32_t>(-8193), hit);
-        if (!ground || (hit.transform && hit.transform->object().CompareTag("Water"))) {
+        const float reach = above + kGroundDrop + d * kHillSlope;
+        if (!engine::Physics::Raycast(from, Vec3(0, -1, 0), reach, ground, hit) || (hit.transform && hit.transform->object().CompareTag("Water"))) {
             return d;
         }
     }
@@ -95,6 +127,10 @@ Autopilot::LaneView Autopilot::Look(float laneX, const RiderView& rider) const {
     const float atChest = Probe(feet + Vec3(0, kChest, 0), kObstacles, mid);
     const float atHead = Probe(feet + Vec3(0, kHead, 0), kObstacles, high);
     const float gap = GapAhead(feet);
+    // A ray that starts inside a box does not meet it: look from behind for a duck box overhead.
+    engine::RaycastHit over;
+    const float behind = Probe(feet + Vec3(0, kChest, -kUnderReach), kObstacles, over);
+    const bool under = behind < kUnderReach && LayerOf(over) == kDuckLayer;
     LaneView view;
     // Something that stands at the feet and at the chest blocks the lane, unless it is a duck
     // obstacle, whose box reaches the ground although the model does not.
@@ -110,6 +146,10 @@ Autopilot::LaneView Autopilot::Look(float laneX, const RiderView& rider) const {
     } else if (atFeet < kLookAhead && LayerOf(low) != kSpringLayer) {
         view.need = Need::Jump; // a low fence, a rail's fin
         view.distance = atFeet;
+    }
+    if (under) {
+        view.need = Need::Duck; // a long pipe outlasts a slide: slide again before standing up
+        view.distance = 0;
     }
     if (gap < kLookAhead && (view.need == Need::Nothing || gap < view.distance)) {
         view.need = Need::Jump;
@@ -137,7 +177,9 @@ RideGesture Autopilot::Choose(const RiderView& rider) const {
             return best > rider.lane ? RideGesture::Right : RideGesture::Left;
         }
     }
-    if (here.need == Need::Jump && here.distance < rider.speed * kJumpLead + 1.0f) {
+    // Not in the air: a swipe up while falling would jump again on landing.
+    if (here.need == Need::Jump && rider.grounded &&
+        here.distance < rider.speed * kJumpLead + 1.0f) {
         return RideGesture::Up;
     }
     if (here.need == Need::Duck && here.distance < rider.speed * kDuckLead + 1.0f) {
@@ -180,7 +222,9 @@ RideGesture Autopilot::Suggest() const {
     rider.feet = player->playerTransform->Position();
     rider.lane = std::clamp(static_cast<int>(std::lround(rider.feet.x / kLaneWidth)), -1, 1);
     rider.speed = GameData::PlayerRunSpeed * kCellLength;
-    return Choose(rider);
+    rider.grounded = player->IsOnGround();
+    const RideGesture asked = AskedFor();
+    return asked != RideGesture::None ? asked : Choose(rider);
 }
 
 void Autopilot::Step(GestureScript& gestures, float deltaTime) {

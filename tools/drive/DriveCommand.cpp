@@ -29,6 +29,7 @@ constexpr std::array kVerbs{
     VerbShape{"key", DriveVerb::Key, 1, 1, "key NAME"},
     VerbShape{"suspend", DriveVerb::Suspend, 0, 0, "suspend"},
     VerbShape{"resume", DriveVerb::Resume, 0, 0, "resume"},
+    VerbShape{"clock", DriveVerb::Clock, 1, 1, "clock HOURS"},
     VerbShape{"autopilot", DriveVerb::Autopilot, 1, 1, "autopilot on|off"},
     VerbShape{"state", DriveVerb::State, 0, 0, "state"},
     VerbShape{"shot", DriveVerb::Shot, 1, 1, "shot FILE.png"},
@@ -47,6 +48,7 @@ std::vector<std::string> Words(std::string_view line) {
 bool ArgumentsValid(const VerbShape& shape, const std::vector<std::string>& args) {
     switch (shape.verb) {
     case DriveVerb::Wait:
+    case DriveVerb::Clock:
     case DriveVerb::Tilt:
         return ParseNumber(args[0]).has_value() &&
                (shape.verb == DriveVerb::Tilt || *ParseNumber(args[0]) >= 0);

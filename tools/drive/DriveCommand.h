@@ -18,6 +18,7 @@ enum class DriveVerb {
     Key,
     Suspend,
     Resume,
+    Clock,
     Autopilot,
     State,
     Shot,

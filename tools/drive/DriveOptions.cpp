@@ -89,6 +89,10 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
             options.skipTutorial = true;
             continue;
         }
+        if (flag == "--invincible") {
+            options.invincible = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             return fmt::format("{} needs a value", flag);
         }
@@ -105,11 +109,13 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
 std::string DriveOptions::Usage() {
     return "usage: curbstorm-drive [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
            "                       [--clock 2027-03-01T12:00:00] [--coins N] [--gems N]\n"
-           "                       [--skip-tutorial] [--level BASE [--speed S]] [--scene NAME]\n"
+           "                       [--skip-tutorial] [--invincible] [--level BASE [--speed S]]\n"
+           "                       [--scene NAME]\n"
            "                       < script\n"
            "Plays the game without a window, one command a line from standard input:\n"
            "  wait SECONDS | until NAME [SECONDS] | press NAME | swipe left|right|up|down\n"
-           "  tap | doubletap | tilt X | key NAME | suspend | resume | autopilot on|off\n"
+           "  tap | doubletap | tilt X | key NAME | suspend | resume | clock HOURS | autopilot "
+           "on|off\n"
            "  state | shot FILE.png\n";
 }
 

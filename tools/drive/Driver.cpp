@@ -2,6 +2,7 @@
 
 #include "app/DriveProbe.h"
 #include "app/Program.h"
+#include "core/GameData.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Clock.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <optional>
 
 namespace curbstorm {
 
@@ -22,6 +24,7 @@ namespace {
 
 constexpr double kDefaultUntilSeconds = 60;
 constexpr float kSwipePixels = 120.0f;
+constexpr double kSettleSeconds = 2;
 
 engine::Vec2 ScreenCentre() {
     return {static_cast<float>(engine::Screen::Width()) * 0.5f,
@@ -44,10 +47,18 @@ const engine::ControlView* FindControl(const std::vector<engine::ControlView>& c
     return nullptr;
 }
 
-bool Pressable(const std::string& name) {
+// Where the control can be pressed now, or none.
+std::optional<engine::Rect> PressableAt(const std::string& name) {
     const auto controls = engine::UiControls::Controls();
     const engine::ControlView* control = FindControl(controls, name);
-    return control && control->pressable;
+    if (!control || !control->pressable) {
+        return std::nullopt;
+    }
+    return control->screen;
+}
+
+bool SameRect(const engine::Rect& a, const engine::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 } // namespace
@@ -85,6 +96,7 @@ bool Driver::Start(std::string& error) {
     if (options_.skipTutorial) {
         DriveProbe::SkipTutorial();
     }
+    GameData::IsInvincible = options_.invincible;
     if (!options_.level.empty() && !DriveProbe::UseLevel(options_.level, options_.speed, error)) {
         return false;
     }
@@ -134,6 +146,12 @@ void Driver::FinishGesture() {
     RunFrames(1);
 }
 
+void Driver::MoveClockOn(double hours) {
+    constexpr double kSecondsPerHour = 3600;
+    const auto jump = std::chrono::seconds(std::llround(hours * kSecondsPerHour));
+    engine::Clock::Set(engine::Clock::Now() + jump);
+}
+
 bool Driver::Run(const DriveCommand& command, std::string& output, std::string& error) {
     const auto& args = command.args;
     switch (command.verb) {
@@ -166,6 +184,9 @@ bool Driver::Run(const DriveCommand& command, std::string& output, std::string& 
     case DriveVerb::Resume:
         app_->Resume();
         return true;
+    case DriveVerb::Clock:
+        MoveClockOn(*ParseNumber(args[0]));
+        return true;
     case DriveVerb::Autopilot:
         autopilot_.SetEnabled(args[0] == "on");
         return true;
@@ -180,10 +201,14 @@ bool Driver::Run(const DriveCommand& command, std::string& output, std::string& 
 
 bool Driver::Until(const std::string& name, double seconds, std::string& error) {
     const long frames = SecondsToFrames(seconds);
+    std::optional<engine::Rect> before;
     for (long i = 0; i <= frames; ++i) {
-        if (DriveProbe::ScreenAtRest(name) || Pressable(name)) {
+        // A control still sliding in would move from under a tap.
+        const auto at = PressableAt(name);
+        if (DriveProbe::ScreenAtRest(name) || (at && before && SameRect(*at, *before))) {
             return true;
         }
+        before = at;
         RunFrames(1);
     }
     error = fmt::format("until {}: neither that screen at rest nor that control after {} s", name,
@@ -202,7 +227,21 @@ bool Driver::Press(const std::string& name, std::string& error) {
         error = fmt::format("press {}: the control is hidden, off screen or covered", name);
         return false;
     }
-    gestures_.Tap(control->screen.Center());
+    // A control that is still moving is pressed where it comes to rest.
+    engine::Rect at = control->screen;
+    for (long i = 0; i < SecondsToFrames(kSettleSeconds); ++i) {
+        RunFrames(1);
+        const auto now = PressableAt(name);
+        if (!now) {
+            error = fmt::format("press {}: the control went out of reach", name);
+            return false;
+        }
+        if (SameRect(*now, at)) {
+            break;
+        }
+        at = *now;
+    }
+    gestures_.Tap(at.Center());
     FinishGesture();
     return true;
 }

@@ -41,6 +41,8 @@ private:
     bool Start(std::string& error);
     long SecondsToFrames(double seconds) const;
     void FinishGesture();
+    // A player who comes back later: the wall clock jumps on; game time does not pass.
+    void MoveClockOn(double hours);
     bool Until(const std::string& name, double seconds, std::string& error);
     bool Press(const std::string& name, std::string& error);
     bool Swipe(const std::string& direction);
