@@ -68,6 +68,25 @@ std::optional<std::string> ReadFlag(ArgReader& reader, AppSettings& settings) {
         settings.fullscreen |= flag == "--fullscreen";
         return std::nullopt;
     }
+    if (flag == "--editor") {
+        if (reader.HasJoinedValue()) {
+            return std::string("--editor takes no value");
+        }
+        settings.editor = true;
+        if (!settings.sizeGiven) {
+            settings.width = AppSettings::kEditorWidth;
+            settings.height = AppSettings::kEditorHeight;
+        }
+        return std::nullopt;
+    }
+    if (flag == "--export-level") {
+        const auto value = reader.Value();
+        if (!value || value->empty()) {
+            return std::string("--export-level needs a folder");
+        }
+        settings.exportLevel = std::string(*value);
+        return std::nullopt;
+    }
     if (flag == "--data-dir") {
         const auto value = reader.Value();
         if (!value || value->empty()) {
@@ -84,6 +103,7 @@ std::optional<std::string> ReadFlag(ArgReader& reader, AppSettings& settings) {
                                kMinSide, kMaxSide);
         }
         std::tie(settings.width, settings.height) = *size;
+        settings.sizeGiven = true;
         return std::nullopt;
     }
     return fmt::format("unknown option '{}' (see --help)", flag);
@@ -124,11 +144,16 @@ Options:
   --data-dir DIR   keep progress in DIR (default: {1})
   --size WxH       open the window at W x H (default: {2}x{3})
   --fullscreen     fill the screen
+  --editor         open the track editor (default window {4}x{5})
+  --export-level DIR
+                   download the level server's tiles and segments, write the
+                   level pair (ServerData_tiles.json, ServerData_segments.json)
+                   into DIR and exit
   --version        print the version and exit
   --help           print this help and exit
 )",
                        kProgramName, engine::DataFolder::DefaultRoot(kProgramName).string(),
-                       kDefaultWidth, kDefaultHeight);
+                       kDefaultWidth, kDefaultHeight, kEditorWidth, kEditorHeight);
 }
 
 std::filesystem::path AppSettings::DataFolder() const {

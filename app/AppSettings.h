@@ -16,11 +16,18 @@ namespace curbstorm {
 struct AppSettings {
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
+    static constexpr int kEditorWidth = 1600;
+    static constexpr int kEditorHeight = 1000;
 
     std::filesystem::path dataDir; // empty: the default folder
     int width = kDefaultWidth;
     int height = kDefaultHeight;
     bool fullscreen = false;
+    bool sizeGiven = false;
+    // The desktop track editor in a landscape window.
+    bool editor = false;
+    // Download the level server's records, write the level pair into this folder and exit.
+    std::filesystem::path exportLevel;
     bool help = false;
     bool version = false;
 

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/EditorScene.h"
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
 #include "app/TestScene.h"
@@ -15,6 +16,7 @@ void GameScenes::Register() {
     engine::Scenes::Register({LoadingScene::kName, nullptr, LoadingScene::Build});
     engine::Scenes::Register({MainScene::kName, nullptr, MainScene::Build});
     engine::Scenes::Register({TestScene::kName, nullptr, TestScene::Build});
+    engine::Scenes::Register({EditorScene::kName, nullptr, EditorScene::Build});
 }
 
 } // namespace curbstorm

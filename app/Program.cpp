@@ -1,7 +1,10 @@
 #include "app/Program.h"
 
+#include "app/EditorScene.h"
 #include "app/GameScenes.h"
+#include "app/LevelExport.h"
 #include "app/Version.h"
+#include "editor/TWMain.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
@@ -24,7 +27,8 @@ engine::ApplicationOptions Options(const AppSettings& settings) {
     options.window.width = settings.width;
     options.window.height = settings.height;
     options.window.fullscreen = settings.fullscreen;
-    options.window.widestAspect = Program::kWidestAspect;
+    // The editor's screens want a landscape window.
+    options.window.widestAspect = settings.editor ? 0 : Program::kWidestAspect;
     return options;
 }
 
@@ -54,12 +58,20 @@ int Program::Run(const AppSettings& settings) {
         ReportError(error);
         return kFailure;
     }
+    if (!settings.exportLevel.empty()) {
+        const int code = LevelExport::Run(settings.exportLevel, error);
+        if (code != 0) {
+            ReportError(error);
+        }
+        return code;
+    }
     auto app = engine::Application::Create(Options(settings), error);
     if (!app) {
         ReportError(error);
         return kFailure;
     }
-    StartScenes();
+    TWMain::DesktopScreens = settings.editor;
+    StartScenes(settings.editor ? EditorScene::kName : std::string_view());
     const int code = app->Run();
     StopServices();
     return code;

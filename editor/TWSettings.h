@@ -55,6 +55,10 @@ public:
     static inline engine::Color GridColor{0.5f, 0.5f, 0.5f, 0.5f};
     static inline engine::Color LineObstaclePositionColor{1, 1, 0.5f, 1};
     static inline engine::Color BoundsColor{0, 1, 0.5f, 1};
+    // The names of selected objects and the inspectors' titles.
+    static inline engine::Color SelectedLabelColor{1, 0.85f, 0.3f, 1};
+    static inline engine::Color WarningColor{1, 235.0f / 255, 4.0f / 255, 1};
+    static inline engine::Color ErrorColor{1, 0, 0, 1};
 
     // How far a curved coin row bows upward.
     static float CoinHeightCurve() { return coinHeightCurve_; }

@@ -1,11 +1,11 @@
 #include "services/QLPHPRequest.h"
 
 #include "core/QLDebug.h"
-#include "core/QLUtility.h"
 #include "engine/net/Http.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -17,11 +17,26 @@ using Result = QLPHPRequest::PHPResponseType;
 constexpr std::array<std::string_view, 7> kNames{"BadParse",  "dns",    "bad_input", "name_in_use",
                                                  "not_found", "failed", "success"};
 
-// "a=1&b=2", for a GET.
+// Every byte but the unreserved ones percent-encoded, so that a value holding "&", "=" or "#"
+// stays one value.
+std::string Component(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += fmt::format("%{:02X}", byte);
+        }
+    }
+    return out;
+}
+
+// "a=1&b=2", for a GET, each name and value escaped on its own.
 std::string QueryText(const engine::HttpFields& fields) {
     std::string text;
     for (const auto& [key, value] : fields) {
-        text += (text.empty() ? "" : "&") + key + "=" + value;
+        text += (text.empty() ? "" : "&") + Component(key) + "=" + Component(value);
     }
     return text;
 }
@@ -80,7 +95,7 @@ engine::HttpHandle QLPHPRequest::Start(bool post) const {
     }
     // The base address may carry a query of its own already.
     const char joint = m_BaseURL.find('?') == std::string::npos ? '?' : '&';
-    return engine::Http::Get(m_BaseURL + joint + QLUtility::URLEscape(QueryText(m_KeyValues)));
+    return engine::Http::Get(m_BaseURL + joint + QueryText(m_KeyValues));
 }
 
 engine::Routine QLPHPRequest::PerformRequest(bool post) {

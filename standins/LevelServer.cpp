@@ -128,9 +128,19 @@ bool LevelServer::Impl::Listen(int wanted, std::string& error) {
     server.set_read_timeout(kTimeoutSeconds);
     server.set_write_timeout(kTimeoutSeconds);
     server.set_keep_alive_timeout(kKeepAliveSeconds);
+    // The form is read here: the library's own reading refuses form bodies over 8 KiB, which
+    // a tile with many obstacles exceeds.
     server.Post(QLLevelServerData::kApiPath,
-                [this](const httplib::Request& request, httplib::Response& response) {
-                    Handle(request, response);
+                [this](const httplib::Request& request, httplib::Response& response,
+                       const httplib::ContentReader& reader) {
+                    std::string body;
+                    reader([&body](const char* data, size_t length) {
+                        body.append(data, length);
+                        return body.size() <= kMaxRequestBytes;
+                    });
+                    httplib::Request form = request;
+                    httplib::detail::parse_query_text(body, form.params);
+                    Handle(form, response);
                 });
     port = wanted == 0 ? server.bind_to_any_port(kHost)
                        : (server.bind_to_port(kHost, wanted) ? wanted : -1);

@@ -65,9 +65,21 @@ bool Renderer::IsInitialized() {
     return Pipeline() != nullptr;
 }
 
+static std::function<void()>& Overlay() {
+    static std::function<void()> overlay;
+    return overlay;
+}
+
+void Renderer::SetOverlay(std::function<void()> overlay) {
+    Overlay() = std::move(overlay);
+}
+
 void Renderer::Draw() {
     if (Pipeline()) {
         Pipeline()->Draw();
+        if (Overlay()) {
+            Overlay()();
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
     static bool IsInitialized();
 
     static void Draw();
+    // Drawn over everything at the end of each Draw(), after the lines (the immediate-mode GUI);
+    // an empty function takes it away.
+    static void SetOverlay(std::function<void()> overlay);
     // The window's pixels as RGBA, rows from the top; empty before Initialize().
     static std::vector<uint8_t> ReadPixels();
     static bool SavePng(const std::filesystem::path& path);

@@ -1,0 +1,82 @@
+// The editor's keys act on the scene only while no text field has the keyboard, and the grid's
+// step stays positive however long '-' is held.
+#include "editor/TWMain.h"
+#include "editor/TWObstacleData.h"
+#include "editor/TWObstacleInstance.h"
+#include "editor/TWSettings.h"
+#include "editor/TWTileInstance.h"
+#include "engine/gui/Gui.h"
+#include "engine/platform/Application.h"
+#include "tests/editor/EditorSession.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace editor_test;
+using engine::Key;
+
+namespace {
+
+class EditorKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("curbstorm-editor-keys-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::string error;
+        ASSERT_TRUE(session.Open(folder, error)) << error;
+        ASSERT_TRUE(session.Until([this] { return session.Main() != nullptr; }));
+    }
+    void TearDown() override {
+        session.Close();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    EditorSession session;
+};
+
+} // namespace
+
+TEST_F(EditorKeysTest, KeysAndEscapeLeaveTheSceneAloneWhileATextFieldHasTheKeyboard) {
+    TWMain& main = *session.Main();
+    ASSERT_TRUE(session.Press("New Tile"));
+    ASSERT_TRUE(session.Press("Create"));
+    ASSERT_EQ(main.WorkspaceTiles().size(), 1u);
+    ASSERT_TRUE(session.PressWith(Key::LeftShift, "+ Obstacle"));
+    const auto& tile = *main.WorkspaceTiles().front();
+    ASSERT_EQ(tile.EditorObstacles.size(), 1u);
+    const TWObstacleData& bus = tile.EditorObstacles.front()->Record();
+
+    ASSERT_TRUE(session.Press("Tiles"));
+    ASSERT_TRUE(session.Press("##TileSearch"));
+    session.Frames(2);
+    ASSERT_TRUE(engine::Gui::TextFieldHasKeyboard());
+    session.Hold(Key::W, 0.5);
+    session.Tap(Key::LeftBracket);
+    session.Hold(Key::Minus, 0.5);
+    EXPECT_FLOAT_EQ(bus.StartPosition().z, 0);
+    EXPECT_FLOAT_EQ(bus.StartPosition().x, 0);
+    EXPECT_FLOAT_EQ(TWSettings::Gridstep, TWSettings::GridStepDefault);
+    session.Tap(Key::Escape);
+    EXPECT_TRUE(session.Driver().App().IsRunning()) << "Escape only leaves the field";
+    session.Frames(2);
+    EXPECT_FALSE(engine::Gui::TextFieldHasKeyboard());
+
+    session.Hold(Key::W, 0.5);
+    EXPECT_GT(bus.StartPosition().z, 1.0f) << "the keys reach the bus again";
+}
+
+TEST_F(EditorKeysTest, TheGridStepStaysPositive) {
+    // Long enough to take an unbounded step from 1.5 below zero.
+    session.Hold(Key::Minus, 9);
+    EXPECT_GT(TWSettings::Gridstep, 0);
+    session.Tap(Key::Backspace);
+    EXPECT_FLOAT_EQ(TWSettings::Gridstep, TWSettings::GridStepDefault);
+}
+
+TEST_F(EditorKeysTest, EscapeQuitsTheEditor) {
+    session.Tap(Key::Escape);
+    session.Frames(2);
+    EXPECT_FALSE(session.Driver().App().IsRunning());
+}
