@@ -38,6 +38,8 @@ constexpr float kGapProbeStep = 1.0f;
 constexpr float kGroundDrop = 0.3f;
 constexpr float kUnderReach = 6.0f;
 constexpr float kGroundSearch = 12.0f;
+constexpr uint32_t kRoad = 1u << 14;
+constexpr float kRoadProbeHeight = 0.5f;
 
 // What the rider's forward probes meet: everything but the road, ramps, rail tops, breakables and
 // menu models.
@@ -96,20 +98,20 @@ int LayerOf(const engine::RaycastHit& hit) {
     return hit.transform ? hit.transform->object().Layer() : 0;
 }
 
-// The first place along the lane where the road drops away (water or a hole), or the look-ahead.
-// The rays reach down from the height of the ground under the rider, who may be in the air.
+// The first place along the lane where the road itself gives way (water or a hole), or the
+// look-ahead. Only the road counts: the end of a rail or a roof is a drop, not a gap.
 float GapAhead(const Vec3& feet) {
     engine::RaycastHit hit;
-    const uint32_t ground = static_cast<uint32_t>(-8193);
-    if (!engine::Physics::Raycast(feet + Vec3(0, 0.55f, 0), Vec3(0, -1, 0), kGroundSearch, ground,
+    if (!engine::Physics::Raycast(feet + Vec3(0, 0.55f, 0), Vec3(0, -1, 0), kGroundSearch, kRoad,
                                   hit)) {
         return kLookAhead; // over a gap already: nothing to be done about it now
     }
-    const float above = hit.distance;
+    const float road = feet.y + 0.55f - hit.distance;
     for (float d = kGapProbeStep; d < kLookAhead; d += kGapProbeStep) {
-        const Vec3 from = feet + Vec3(0, 0.55f, d);
-        const float reach = above + kGroundDrop + d * kHillSlope;
-        if (!engine::Physics::Raycast(from, Vec3(0, -1, 0), reach, ground, hit) || (hit.transform && hit.transform->object().CompareTag("Water"))) {
+        const Vec3 from(feet.x, road + kRoadProbeHeight, feet.z + d);
+        const float reach = kRoadProbeHeight + kGroundDrop + d * kHillSlope;
+        if (!engine::Physics::Raycast(from, Vec3(0, -1, 0), reach, kRoad, hit) ||
+            (hit.transform && hit.transform->object().CompareTag("Water"))) {
             return d;
         }
     }

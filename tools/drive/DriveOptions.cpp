@@ -89,6 +89,10 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
             options.skipTutorial = true;
             continue;
         }
+        if (flag == "--keep-going") {
+            options.keepGoing = true;
+            continue;
+        }
         if (flag == "--invincible") {
             options.invincible = true;
             continue;
@@ -109,7 +113,8 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
 std::string DriveOptions::Usage() {
     return "usage: curbstorm-drive [--data-dir DIR] [--seed N] [--fps N] [--size WxH]\n"
            "                       [--clock 2027-03-01T12:00:00] [--coins N] [--gems N]\n"
-           "                       [--skip-tutorial] [--invincible] [--level BASE [--speed S]]\n"
+           "                       [--skip-tutorial] [--invincible] [--keep-going]\n"
+           "                       [--level BASE [--speed S]]\n"
            "                       [--scene NAME]\n"
            "                       < script\n"
            "Plays the game without a window, one command a line from standard input:\n"

@@ -24,6 +24,8 @@ struct DriveOptions {
     std::optional<int> gems;
     std::string scene; // empty: the game's first scene
     bool skipTutorial = false;
+    // A failed command is reported and the script goes on, for random play.
+    bool keepGoing = false;
     bool invincible = false; // the rider rides through whatever it meets, to see the whole course
     std::filesystem::path level; // BASE of BASE_tiles.json and BASE_segments.json
     std::optional<float> speed;  // a fixed run speed for the level

@@ -1,5 +1,6 @@
 // curbstorm-drive: plays the game without a window, one command a line from standard input. Only
-// `state` writes to standard output; a failed command says why on standard error and ends with 1.
+// `state` writes to standard output; a failed command says why on standard error and ends with 1,
+// unless --keep-going.
 #include "tools/drive/Driver.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
-int Drive(curbstorm::Driver& driver) {
+int Drive(curbstorm::Driver& driver, bool keepGoing) {
     std::string line;
     std::string error;
     std::string output;
@@ -28,7 +29,9 @@ int Drive(curbstorm::Driver& driver) {
         output.clear();
         if (!driver.Run(*command, output, error)) {
             fmt::print(stderr, "curbstorm-drive: {}\n", error);
-            return kFailed;
+            if (!keepGoing) {
+                return kFailed;
+            }
         }
         if (!output.empty()) {
             fmt::print("{}\n", output);
@@ -51,10 +54,11 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
     std::string error;
-    auto driver = curbstorm::Driver::Boot(std::get<curbstorm::DriveOptions>(parsed), error);
+    const auto& options = std::get<curbstorm::DriveOptions>(parsed);
+    auto driver = curbstorm::Driver::Boot(options, error);
     if (!driver) {
         fmt::print(stderr, "curbstorm-drive: {}\n", error);
         return kFailed;
     }
-    return Drive(*driver);
+    return Drive(*driver, options.keepGoing);
 }
