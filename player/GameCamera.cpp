@@ -8,6 +8,7 @@
 #include "run/stCell.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr float kSlideEasing = 5;
 constexpr float kBridgeEasing = 3;
 constexpr float kTargetAhead = 0.4f;
 constexpr float kTargetUp = 1;
+// The run's distance behind the target, for a rig without a follow.
+constexpr float kFollowDistance = 4;
 
 float Ease(float current, float target, float rate, float dTime) {
     return current + (target - current) * std::clamp(dTime * rate, 0.0f, 1.0f);
@@ -33,6 +36,15 @@ Vec3 Ease(const Vec3& current, const Vec3& target, float rate, float dTime) {
 enCellType CellType() {
     const stCell* cell = GameData::PlayerCurrentCell.get();
     return cell ? cell->CellType : enCellType::Run;
+}
+
+// How high the follow shows, at `ahead` before the camera, below the room kept at the picture's
+// top: the camera stands `above` the aim and `distance` behind it, looking at it.
+float HighestShown(float aimHeight, float above, float distance, float ahead, float fieldOfView) {
+    const float pitch = std::atan2(above, distance);
+    const float halfView = fieldOfView * 0.5f * engine::kDegToRad;
+    const float top = std::atan((1 - 2 * GameCamera::kHeadroom) * std::tan(halfView)) - pitch;
+    return aimHeight + above + ahead * std::tan(top);
 }
 
 bool IsBridge(enCellType type) {
@@ -85,6 +97,7 @@ void GameCamera::UpdatePosition(const Vec3& Position, const engine::Quat& newRot
     target->Translate(engine::axis::kForward * kTargetAhead +
                       engine::axis::kUp * (kTargetUp + duck));
     UpdateFieldOfView(dTime, currentState);
+    KeepRiderInView(Position, duck, smoothFollow, *target);
     if (smoothFollow) {
         smoothFollow->height = camHeight + kFollowHeight;
     }
@@ -105,6 +118,35 @@ void GameCamera::UpdateHeight(const Vec3& Position, bool IsOnGround, float dTime
     }
     m_CurrentCameraHeight = Ease(m_CurrentCameraHeight, playerHeight, kHeightEasing, dTime);
     m_CurrentCameraHeight = std::min(m_CurrentCameraHeight, playerHeight);
+}
+
+// The follow puts the camera `height` above the target and its distance behind it, looking at it.
+// A rider that rises faster than the height eases (a mega-ramp launch, a spring, a jump from a
+// high rail) would leave the picture at its top: the target, and the eased height with it, is
+// raised until the rider's head stands below the kept room. Raised by the rider's own motion, the
+// camera stays as smooth as the rider; on the road the rule never acts. The dips for slides,
+// pipes and bridges are left out, as they frame a rider that ducks.
+void GameCamera::KeepRiderInView(const Vec3& Position, float duck,
+                                 const csSmoothFollow* smoothFollow, engine::Transform& target) {
+    const float distance = smoothFollow ? smoothFollow->m_Distance : kFollowDistance;
+    const float above = camHeight + kFollowHeight;
+    Vec3 forward = target.Rotation() * engine::axis::kForward;
+    forward.y = 0;
+    if (glm::length(forward) < 1e-4f || distance <= 0) {
+        return;
+    }
+    forward = glm::normalize(forward);
+    const Vec3 aim = target.Position();
+    const Vec3 head(Position.x, Position.y + kRiderTop, Position.z);
+    const float ahead = distance + glm::dot(head - aim, forward);
+    if (ahead <= 0) {
+        return;
+    }
+    const float lift = head.y - HighestShown(aim.y - duck, above, distance, ahead, currentFOV);
+    if (lift > 0) {
+        target.Translate(engine::axis::kUp * lift, engine::Space::World);
+        m_CurrentCameraHeight += lift;
+    }
 }
 
 void GameCamera::UpdateDucks(float m_PlayerSlide, float dTime, PlayerState currentState,

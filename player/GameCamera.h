@@ -2,7 +2,9 @@
 // The rider's camera rig: every sub-step it moves the look-at target "Camera Lookat" that the main
 // camera's follow behaviour chases. The target's height eases after the rider's with a dead band,
 // and it dips for slides, pipes and bridges, leans on downhill and mega-ramp start cells, shifts
-// while grinding; the field of view widens while flying. Made afresh for every run.
+// while grinding; the field of view widens while flying. Whatever the easing lags, the target is
+// raised as far as it takes to keep the rider's head in the picture, with room above it. Made
+// afresh for every run.
 #include "core/QLManagedGameObject.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Tracked.h"
@@ -29,6 +31,9 @@ public:
     static constexpr float kBridgeDuckFrom = 0.7f;
     static constexpr float kMaxDuck = -1.7f;
     static constexpr float kFollowHeight = 0.89f;
+    // The rider's head, above its feet, and the share of the picture's height kept clear above it.
+    static constexpr float kRiderTop = 1.2f;
+    static constexpr float kHeadroom = 0.12f;
     static constexpr engine::Vec3 kTargetStart{0, 0.25f, 0.1f};
 
     void CreateNewCameraTarget(engine::Transform& PlayerTransform);
@@ -70,4 +75,6 @@ private:
     void UpdateCellOffsets(float dTime, engine::Transform& target);
     void UpdateGrind(float dTime, PlayerState currentState, engine::Transform& target);
     void UpdateFieldOfView(float dTime, PlayerState currentState);
+    void KeepRiderInView(const engine::Vec3& Position, float duck,
+                         const csSmoothFollow* smoothFollow, engine::Transform& target);
 };
