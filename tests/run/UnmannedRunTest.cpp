@@ -95,7 +95,7 @@ TEST_F(UnmannedRunTest, ATutorialRunWaitsAtItsFirstPrompt) {
     driver->RunSeconds(20);
     ASSERT_TRUE(GameData::PlayerCurrentCell);
     ASSERT_TRUE(GameData::PlayerCurrentCell->TileDefinition);
-    EXPECT_EQ(GameData::PlayerCurrentCell->TileDefinition->Name, "Tutorial Slow Jumping");
+    EXPECT_EQ(GameData::PlayerCurrentCell->TileDefinition->Name, "Tutorial Slow Swipe Left");
 }
 
 TEST_F(UnmannedRunTest, ATutorialStartedAgainTakesItsGesturesAgain) {

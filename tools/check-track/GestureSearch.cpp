@@ -2,12 +2,14 @@
 
 #include "app/DriveProbe.h"
 #include "core/GameData.h"
+#include "core/PlayerData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "player/GamePlayer.h"
 #include "player/HelmetController.h"
 #include "player/PlayerMovement.h"
+#include "player/TutorialTile.h"
 #include "run/QLTile.h"
 #include "run/QLTileLoader.h"
 #include "run/TRObstacle.h"
@@ -43,6 +45,8 @@ constexpr uint8_t kDecisionMark = 'D';
 constexpr uint8_t kEndMark = 'E';
 // With nothing this many seconds ahead, no gesture now can matter that could not come later.
 constexpr float kQuietSeconds = 2;
+// Places along the tutorial a unit apart count as one.
+constexpr float kPlaceSteps = 1;
 
 bool PlainCell(enCellType type) {
     return type == enCellType::Run || type == enCellType::StartTile;
@@ -137,6 +141,40 @@ int64_t ClearedNames() {
     return cleared;
 }
 
+// Whether the game would take the gesture on the rider's tile. Before the tutorial is done a tile
+// takes only what its name asks for, and a gesture that the game refuses changes nothing, so it
+// is no choice worth riding.
+bool Taken(RideGesture gesture) {
+    if (PlayerData::CompletedTutorial()) {
+        return true;
+    }
+    const stCell* cell = GameData::PlayerCurrentCell.get();
+    const std::string name = cell && cell->TileDefinition ? cell->TileDefinition->Name : "";
+    const TutorialTile tile(name);
+    if (!tile.IsTutorial()) {
+        return false;
+    }
+    if (tile.EndsWith("FreeMove")) {
+        return true;
+    }
+    const bool prompted = GameData::PlayerTimer > TutorialTile::kPromptProgress;
+    switch (gesture) {
+    case RideGesture::Left:
+        return tile.EndsWith("Swipe Left") || tile.EndsWith("Swipe Left 2");
+    case RideGesture::Right:
+        return tile.EndsWith("Swipe Right");
+    case RideGesture::Up:
+        return prompted && (tile.EndsWith("Jumping") || tile.EndsWith("Jumping 2"));
+    case RideGesture::Down:
+        return prompted && (tile.EndsWith("Sliding") || tile.EndsWith("Sliding 2"));
+    case RideGesture::DoubleTap:
+        return tile.EndsWith("DoubleTap");
+    case RideGesture::None:
+        break;
+    }
+    return true;
+}
+
 void CopyText(char* to, size_t size, const std::string& text) {
     const size_t n = std::min(size - 1, text.size());
     std::copy_n(text.data(), n, to);
@@ -152,7 +190,8 @@ GestureSearch::GestureSearch(Driver& driver, SearchMemo& memo, const CourseMarks
     , marks_(marks)
     , options_(options) {
     const float length = marks.segmentEndZ + kThroughMargin - RiderZ();
-    frameLimit_ = static_cast<long>(length / (options.speed * kCell) * kFps) + kSpareFrames;
+    // Twice the riding time: the tutorial's prompts hold the rider a while each.
+    frameLimit_ = static_cast<long>(2 * length / (options.speed * kCell) * kFps) + kSpareFrames;
     lastProgressZ_ = RiderZ();
 }
 
@@ -300,6 +339,10 @@ GestureSearch::Status GestureSearch::Check() {
         lastProgressFrame_ = frame_;
     }
     groundedFrames_ = Grounded(rider->currentPlayerState) ? groundedFrames_ + 1 : 0;
+    // The tutorial is over at its end tile; the course after it is the city's.
+    if (options_.doubleTaps && PlayerData::CompletedTutorial() && groundedFrames_ > 0) {
+        return Status::Through;
+    }
     if (z >= marks_.segmentEndZ + kThroughMargin && groundedFrames_ >= kGroundedFrames) {
         return Status::Through;
     }
@@ -317,7 +360,7 @@ std::vector<RideGesture> GestureSearch::Choices() const {
         return {RideGesture::None};
     }
     const PlayerMovement& movement = *rider->playerMovement;
-    if (!options_.seekCrash && QuietAhead(RiderZ(), kQuietSeconds * options_.speed * kCell)) {
+    if (QuietAhead(RiderZ(), kQuietSeconds * options_.speed * kCell)) {
         return {RideGesture::None};
     }
     std::vector<RideGesture> choices{RideGesture::None};
@@ -337,6 +380,11 @@ std::vector<RideGesture> GestureSearch::Choices() const {
     if (options_.doubleTaps) {
         choices.push_back(RideGesture::DoubleTap);
     }
+    std::erase_if(choices, [](RideGesture g) { return g != RideGesture::None && !Taken(g); });
+    // A rider held at a prompt only waits for its gesture: waiting longer changes nothing.
+    if (rider->tutorialMult <= 0 && choices.size() > 1) {
+        choices.erase(choices.begin());
+    }
     // What a good player would do now comes first; a way through is then found at once.
     const RideGesture preferred = autopilot_.Suggest();
     const auto it = std::find(choices.begin(), choices.end(), preferred);
@@ -348,7 +396,12 @@ std::vector<RideGesture> GestureSearch::Choices() const {
 
 uint64_t GestureSearch::StateKey(int decision) const {
     const GamePlayer* rider = Rider();
-    uint64_t h = Mix(0, decision);
+    // Before the tutorial is done nothing on the course moves and the prompts hold the rider, so
+    // where the rider is says more than when: rides that waited differently meet again.
+    // Where, too, once the tutorial is done: a stumble slows the rider, so the same moment does
+    // not always find it at the same place.
+    uint64_t h = PlayerData::CompletedTutorial() ? Mix(0, decision) : Mix(1, 0);
+    h = Mix(h, Quantised(RiderZ(), kPlaceSteps));
     if (!rider || !rider->playerMovement || !rider->playerTransform) {
         return h;
     }

@@ -87,7 +87,8 @@ uint32_t SearchMemo::Tried() const {
 }
 
 void SearchMemo::Offer(const FurthestRide& ride) {
-    if (shared_ && ride.progress > shared_->furthest.progress) {
+    // The first word on a search stays until a ride gets further, even one that never started.
+    if (shared_ && (ride.progress > shared_->furthest.progress || !shared_->furthest.cause[0])) {
         shared_->furthest = ride;
     }
 }

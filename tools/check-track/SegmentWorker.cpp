@@ -21,13 +21,14 @@ namespace curbstorm {
 namespace {
 
 constexpr int kFps = 60;
-constexpr double kMenuWaitSeconds = 30;
+constexpr std::chrono::seconds kMenuWait{300};
 constexpr double kSettleSeconds = 1;
 // The rider is in its lane and the search takes over this far before the segment.
 constexpr float kSearchLead = 4;
 constexpr double kLeadInSeconds = 30;
 constexpr std::array<int, 3> kLanes{-1, 0, 1};
 constexpr int kBootFailed = 3;
+constexpr uint32_t kCrashSearchShare = 4;
 
 const char* LaneName(int lane) {
     return lane < 0 ? "left" : lane > 0 ? "right" : "middle";
@@ -42,13 +43,18 @@ bool MenuUp() {
     return false;
 }
 
-// The main menu ends any run under way as it comes up, so a run starts only after it.
-void WaitForMenu(Driver& driver) {
-    const long frames = static_cast<long>(kMenuWaitSeconds * kFps);
-    for (long i = 0; i < frames && !MenuUp(); ++i) {
+// The main menu ends any run under way as it comes up, so a run starts only after it. The scene
+// loads on threads of its own, so on a busy machine that takes real time, not frames.
+bool WaitForMenu(Driver& driver) {
+    const auto deadline = std::chrono::steady_clock::now() + kMenuWait;
+    while (!MenuUp()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
         driver.RunFrames(1);
     }
     driver.RunSeconds(kSettleSeconds);
+    return true;
 }
 
 float RiderZ() {
@@ -110,8 +116,9 @@ std::string Describe(const SegmentEntry& segment, const Ride& ride, SearchResult
     case SearchResult::Found:
         return fmt::format("ok   {}: passable ({} rides, {:.1f} s)", where, memo.Tried(), seconds);
     case SearchResult::NotFound:
-        return fmt::format("FAIL {}: cannot be passed; furthest ride: {} ({} rides, {:.1f} s)",
-                           where, stop, memo.Tried(), seconds);
+        return fmt::format("FAIL {}: cannot be passed; furthest ride: {} ({} rides, {:.1f} s); "
+                           "gestures {}",
+                           where, stop, memo.Tried(), seconds, f.path);
     case SearchResult::GaveUp:
         break;
     }
@@ -137,7 +144,8 @@ std::string Describe(const SegmentEntry& segment, const Ride& ride, SearchResult
     options.speed = ride.speed;
     options.doubleTaps = SegmentCourse::IsTutorial(segment);
     options.seekCrash = ride.seekCrash;
-    options.budget = settings.budget;
+    // Proving that no gesture crashes rides every way through, not just the first found.
+    options.budget = settings.budget * (ride.seekCrash ? kCrashSearchShare : 1);
     GestureSearch search(driver, memo, marks, options);
     _exit(static_cast<int>(search.Run()));
 }
@@ -162,13 +170,14 @@ SearchResult RunRide(Driver& driver, const SegmentEntry& segment, const Ride& ri
     return static_cast<SearchResult>(WEXITSTATUS(status));
 }
 
-std::vector<Ride> RidesOf(const SegmentEntry& segment) {
+std::vector<Ride> RidesOf(const SegmentEntry& segment, bool quick) {
+    // The run speed does not grow before the tutorial is done: it is ridden at the lowest only.
+    const bool tutorial = SegmentCourse::IsTutorial(segment);
     std::vector<float> speeds{segment.lowestSpeed};
-    if (segment.highestSpeed > segment.lowestSpeed) {
+    if (segment.highestSpeed > segment.lowestSpeed && !tutorial) {
         speeds.push_back(segment.highestSpeed);
     }
     std::vector<Ride> rides;
-    const bool tutorial = SegmentCourse::IsTutorial(segment);
     for (float speed : speeds) {
         // The tutorial takes no swipe before its own tiles: it always starts in the middle.
         for (int lane : kLanes) {
@@ -176,7 +185,7 @@ std::vector<Ride> RidesOf(const SegmentEntry& segment) {
                 rides.push_back({speed, lane, false});
             }
         }
-        if (tutorial) {
+        if (tutorial && !quick) {
             rides.push_back({speed, 0, true});
         }
     }
@@ -208,10 +217,13 @@ int SegmentWorker::Check(const SegmentEntry& segment, const WorkerSettings& sett
                                    error.empty() ? "" : ": " + error));
         return kBootFailed;
     }
-    WaitForMenu(*driver);
+    if (!WaitForMenu(*driver)) {
+        WriteLine(out, fmt::format("FAIL {}: the game never reached its menu", segment.name));
+        return kBootFailed;
+    }
     SearchMemo memo;
     int failures = 0;
-    for (const Ride& ride : RidesOf(segment)) {
+    for (const Ride& ride : RidesOf(segment, settings.quick)) {
         const auto started = std::chrono::steady_clock::now();
         const SearchResult result = RunRide(*driver, segment, ride, settings, memo);
         const double seconds =

@@ -13,6 +13,7 @@ struct WorkerSettings {
     std::filesystem::path base;
     bool verbose = false;
     uint32_t budget = 2000;
+    bool quick = false; // only the ways through: not the tutorial's search for a crash
 };
 
 class SegmentWorker {

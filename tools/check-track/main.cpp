@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <map>
 #include <string_view>
@@ -31,11 +32,11 @@ struct Settings {
 };
 
 const char* kUsage =
-    "usage: curbstorm-check-track [--jobs N] [--segment NAME] [--budget STATES] [--verbose] "
-    "[BASE]\n"
+    "usage: curbstorm-check-track [--jobs N] [--segment NAME] [--budget STATES] [--quick] "
+    "[--verbose] [BASE]\n"
     "Rides every segment of BASE_tiles.json and BASE_segments.json (default: the shipped pair)\n"
     "from each lane at its lowest and highest speed, by gestures alone, and says which cannot\n"
-    "be passed.\n";
+    "be passed. --quick leaves out the search for a way to crash in the tutorial.\n";
 
 template <class T> bool ParseWhole(std::string_view text, T& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -59,6 +60,8 @@ bool Parse(int argc, char** argv, Settings& s) {
             }
         } else if (arg == "--segment") {
             s.only = argv[++i];
+        } else if (arg == "--quick") {
+            s.worker.quick = true;
         } else if (arg == "--verbose") {
             s.worker.verbose = true;
         } else if (arg.starts_with("--") || !s.worker.base.empty()) {
@@ -145,6 +148,10 @@ std::vector<bool> CheckAll(const std::vector<SegmentEntry>& segments, const Sett
 } // namespace
 
 int main(int argc, char** argv) {
+    // Every ride is a forked copy of the game. A sound device's mixing thread would hold its lock
+    // across the fork, and a copy that inherits the lock held waits for ever; with no device at
+    // all the game plays on in silence.
+    setenv("ALSOFT_DRIVERS", "none", 1);
     Settings settings;
     if (!Parse(argc, argv, settings)) {
         fmt::print(stderr, "{}", kUsage);

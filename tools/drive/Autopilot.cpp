@@ -38,6 +38,11 @@ constexpr float kGapProbeStep = 1.0f;
 constexpr float kGroundDrop = 0.3f;
 constexpr float kUnderReach = 6.0f;
 constexpr float kGroundSearch = 12.0f;
+// A lane change takes 4 units; what needs a jump or a duck must come later than the change, the
+// next gesture and the jump's lead.
+constexpr float kLaneChange = 4.0f;
+constexpr float kMargin = 2.0f;
+constexpr float kPassRoom = 10.0f;
 constexpr uint32_t kRoad = 1u << 14;
 constexpr float kRoadProbeHeight = 0.5f;
 
@@ -160,6 +165,16 @@ Autopilot::LaneView Autopilot::Look(float laneX, const RiderView& rider) const {
     return view;
 }
 
+// How far the rider could ride in a lane it changes into: up to what blocks it, or up to what
+// asks for a jump or a duck too soon after the change to be made.
+float Autopilot::Room(const LaneView& lane, float speed) {
+    const float action = kLaneChange + speed * (1.0f / kGesturesPerSecond + kJumpLead) + kMargin;
+    if (lane.need == Need::Dodge || (lane.need != Need::Nothing && lane.distance < action)) {
+        return lane.distance;
+    }
+    return kLookAhead;
+}
+
 RideGesture Autopilot::Choose(const RiderView& rider) const {
     std::array<LaneView, kLanes> lanes;
     for (int i = 0; i < kLanes; ++i) {
@@ -167,16 +182,27 @@ RideGesture Autopilot::Choose(const RiderView& rider) const {
     }
     const LaneView& here = lanes[static_cast<size_t>(rider.lane + 1)];
     if (here.need == Need::Dodge && here.distance < rider.speed * kDodgeLead + 4.0f) {
-        int best = rider.lane;
-        for (int lane = -1; lane <= 1; ++lane) {
-            const bool reachable = std::abs(lane - rider.lane) == 1;
-            if (reachable && lanes[static_cast<size_t>(lane + 1)].clear >
-                                 lanes[static_cast<size_t>(best + 1)].clear) {
-                best = lane;
+        // Towards the side with the most room, through a neighbour that lets the rider pass.
+        const auto room = [&](int lane) {
+            return Room(lanes[static_cast<size_t>(lane + 1)], rider.speed);
+        };
+        float best = here.distance;
+        int towards = 0;
+        for (int step : {-1, 1}) {
+            const int next = rider.lane + step;
+            if (next < -1 || next > 1) {
+                continue;
+            }
+            const int far = next + step;
+            const bool through = far >= -1 && far <= 1 && room(next) >= kPassRoom;
+            const float gain = std::max(room(next), through ? room(far) : 0.0f);
+            if (gain > best) {
+                best = gain;
+                towards = step;
             }
         }
-        if (best != rider.lane) {
-            return best > rider.lane ? RideGesture::Right : RideGesture::Left;
+        if (towards != 0) {
+            return towards > 0 ? RideGesture::Right : RideGesture::Left;
         }
     }
     // Not in the air: a swipe up while falling would jump again on landing.

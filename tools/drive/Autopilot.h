@@ -32,6 +32,7 @@ private:
     };
 
     LaneView Look(float laneX, const struct RiderView& rider) const;
+    static float Room(const LaneView& lane, float speed);
     RideGesture Choose(const RiderView& rider) const;
 
     bool enabled_ = false;
