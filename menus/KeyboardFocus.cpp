@@ -3,10 +3,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/KeyGestures.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiControls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -17,6 +21,9 @@ using engine::Key;
 // Reading order: rows from the top of the screen down (its y grows upward), each left to right.
 // Buttons whose centres lie closer than this many pixels in height share a row.
 constexpr float kRowPixels = 24;
+// A button about as high as it is wide is round, and gets the round ring.
+constexpr float kRoundSlack = 0.15f;
+constexpr const char* kRingAtlas = "UI/Common";
 
 std::vector<engine::ControlView> InReadingOrder() {
     std::vector<engine::ControlView> controls;
@@ -94,6 +101,45 @@ void KeyboardFocus::SetFocus(engine::Button* button) {
         focusedScale_ = button->transform().LocalScale();
         button->transform().SetLocalScale(focusedScale_ * FocusScale);
     }
+    PlaceRing(button);
+}
+
+// The ring rides on the button, so that it follows the button's spring and slide; between
+// focuses it waits, hidden, on this object.
+void KeyboardFocus::PlaceRing(engine::Button* button) {
+    if (!button) {
+        if (engine::Sprite* ring = ring_.Get()) {
+            ring->object().SetActive(false);
+            ring->transform().SetParent(&transform(), false);
+        }
+        return;
+    }
+    engine::Sprite& ring = Ring();
+    const engine::Rect area = button->HitRect();
+    const float margin = RingMargin * std::min(area.width, area.height);
+    const bool round =
+        std::abs(area.width - area.height) <= kRoundSlack * std::max(area.width, area.height);
+    ring.SetFrame(round ? "FocusRingRound" : "FocusRing");
+    ring.SetMode(round ? engine::SpriteMode::Simple : engine::SpriteMode::Sliced);
+    ring.SetSize({area.width + 2 * margin, area.height + 2 * margin});
+    ring.SetDepth(button->HitDepth() + 1);
+    ring.transform().SetParent(&button->transform(), false);
+    ring.transform().SetLocalPositionAndRotation(engine::Vec3(area.Center(), 0),
+                                                 engine::Identity());
+    ring.transform().SetLocalScale(engine::Vec3(1));
+    ring.object().SetLayer(button->object().Layer());
+    ring.object().SetActive(true);
+}
+
+engine::Sprite& KeyboardFocus::Ring() {
+    if (engine::Sprite* ring = ring_.Get()) {
+        return *ring;
+    }
+    engine::SceneObject& object = engine::World::Get().Create("FocusRing", &transform());
+    engine::Sprite& ring = object.AddComponent<engine::Sprite>();
+    ring.SetAtlas(engine::SpriteAtlas::Load(kRingAtlas));
+    ring_ = &ring;
+    return ring;
 }
 
 // With nothing in focus the first press only shows where the focus starts.

@@ -13,6 +13,8 @@ using Kit = MenuLayoutKit;
 constexpr int kMeter = 30;
 constexpr int kPrompt = 50;
 constexpr int kNotice = 60;
+// The side arrows stand this far out from the middle, clear of the rider's head below the hint.
+constexpr float kSideArrowX = 150;
 
 // The meter's marker moves GLIDER_BAR_MAX_Y of its own units over the fill's height: the meter is
 // built at this scale, its pictures sized by its inverse.
@@ -93,8 +95,10 @@ void MenuPlayLayout::BuildTutorial(MenuPlay& screen, engine::Transform& panel) {
     screen.tutorialText = Kit::Label(holder.transform(), "tutorialText", "",
                                      {.size = 30, .maxWidth = 300}, {0, -2}, kPrompt + 1);
     engine::Transform& t = holder.transform();
-    screen.TutorialLeftArrow = Hint(t, "TutorialLeftArrow", "HintArrowLeft", {-90, 150}, 1);
-    screen.TutorialRightArrow = Hint(t, "TutorialRightArrow", "HintArrowRight", {90, 150}, 1);
+    screen.TutorialLeftArrow =
+        Hint(t, "TutorialLeftArrow", "HintArrowLeft", {-kSideArrowX, 150}, 1);
+    screen.TutorialRightArrow =
+        Hint(t, "TutorialRightArrow", "HintArrowRight", {kSideArrowX, 150}, 1);
     screen.TutorialUpArrow = Hint(t, "TutorialUpArrow", "HintArrowUp", {0, 150}, 1);
     screen.TutorialDownArrow = Hint(t, "TutorialDownArrow", "HintArrowDown", {0, 150}, 1);
     screen.FingerTap = Hint(t, "FingerTap", "HintTap", {0, 150}, 1);

@@ -90,16 +90,24 @@ void CoinCircleGenerator::OnUpdate() {
     }
     const auto n = static_cast<float>(coins.size());
     for (size_t i = 0; i < coins.size(); ++i) {
-        if (Coin* ringCoin = coins[i].Get()) {
+        if (Coin* ringCoin = coins[i].Get(); ringCoin && Holds(*ringCoin)) {
             MoveAtAngle(*ringCoin, 360.0f / n * static_cast<float>(i));
         }
     }
 }
 
+// A coin is the ring's while it stands under the holder. Once picked up it is back under the
+// pool, and may already stand in another cell or ring.
+bool CoinCircleGenerator::UnderHolder(const Coin& ringCoin) const {
+    const engine::Transform* holder = coinHolderTran.Get();
+    return holder && ringCoin.transform().Parent() == holder;
+}
+
+bool CoinCircleGenerator::Holds(const Coin& ringCoin) const {
+    return ringCoin.IsActive && UnderHolder(ringCoin);
+}
+
 void CoinCircleGenerator::MoveAtAngle(Coin& ringCoin, float degrees) {
-    if (!ringCoin.IsActive) {
-        return;
-    }
     if (std::abs(currentMoveAmount - moveTarget) > MoveSettled) {
         const float a = degrees * engine::kDegToRad;
         ringCoin.transform().SetLocalPosition(
@@ -115,7 +123,7 @@ void CoinCircleGenerator::PayOut() {
     m_PaidOut = true;
     for (size_t i = 0; i < coins.size(); ++i) {
         Coin* ringCoin = coins[i].Get();
-        if (ringCoin && ringCoin->IsActive) {
+        if (ringCoin && Holds(*ringCoin)) {
             PayCoin(*ringCoin, i + 1 == coins.size());
         }
     }
@@ -137,7 +145,6 @@ void CoinCircleGenerator::PayCoin(Coin& ringCoin, bool last) {
         auto& list = cell->m_Coins;
         list.erase(std::remove(list.begin(), list.end(), &ringCoin), list.end());
     }
-    BackToPool(ringCoin);
     if (GameCoinManager* pool = m_CoinManager.Get()) {
         pool->DestroyCoin(ringCoin, CoinDestroyReason::PlayerPickup);
     }
@@ -148,7 +155,7 @@ void CoinCircleGenerator::PayCoin(Coin& ringCoin, bool last) {
 
 void CoinCircleGenerator::Release() {
     for (const auto& ref : coins) {
-        if (Coin* ringCoin = ref.Get()) {
+        if (Coin* ringCoin = ref.Get(); ringCoin && UnderHolder(*ringCoin)) {
             BackToPool(*ringCoin);
         }
     }

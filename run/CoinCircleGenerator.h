@@ -60,6 +60,8 @@ public:
     void Release();
 
 private:
+    bool UnderHolder(const Coin& ringCoin) const;
+    bool Holds(const Coin& ringCoin) const;
     void MoveAtAngle(Coin& ringCoin, float degrees);
     void PayOut();
     void PayCoin(Coin& ringCoin, bool last);

@@ -140,6 +140,8 @@ void GameCoinManager::DestroyCoin(Coin& coin, CoinDestroyReason reason) {
         return;
     }
     coin.Deactivate(reason);
+    // Out of any ring it stood in, so that the ring lets go of it.
+    coin.transform().SetParent(&transform(), true);
     if (event) {
         Remove(eventCoin, *event);
         inactiveEventCoins.emplace_back(event);
@@ -156,13 +158,12 @@ void GameCoinManager::RecycleCoin(Coin& coin, CoinDestroyReason reason) {
     }
 }
 
+// The coins only vanish from view: they stay on the track until the cells that hold them give
+// them back, once, when the course is rebuilt.
 void GameCoinManager::HideAllCoins() {
-    for (size_t i = coins.size(); i-- > 0;) {
-        Coin* coin = coins[i].Get();
-        coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(i));
-        if (coin) {
+    for (const auto& ref : coins) {
+        if (Coin* coin = ref.Get()) {
             coin->object().SetActive(false);
-            inactiveCoins.emplace_back(coin);
         }
     }
 }

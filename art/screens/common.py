@@ -20,6 +20,8 @@ def sheet():
         s.coin(),
         s.panel(),
         s.pill(),
+        s.focus_ring(),
+        s.focus_ring_round(),
     ]
 
 

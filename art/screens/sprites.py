@@ -192,6 +192,33 @@ def ring(name, colour, size, thickness, track=False):
     return Sprite(name, size, size, body)
 
 
+FOCUS_STROKE = 6         # the gold band of the keyboard focus ring, design pixels
+
+
+def _focus_band(shape):
+    """An ink rim, the gold band and a light line along its inside, each drawn by `shape(stroke)`."""
+    top, bottom, dark = COLOURS['gold']
+    return (shape(f'stroke="{INK}" stroke-width="{FOCUS_STROKE + 2 * OUTLINE:g}"')
+            + shape(f'stroke="{bottom}" stroke-width="{FOCUS_STROKE:g}"')
+            + shape(f'stroke="{top}" stroke-width="{FOCUS_STROKE * 0.4:g}" opacity=".9"'))
+
+
+def focus_ring(name='FocusRing', size=80, radius=20):
+    """The ring round the button in keyboard focus: sliced, so it fits round any button."""
+    inset = FOCUS_STROKE / 2 + OUTLINE
+    w = size - 2 * inset
+    body = _focus_band(lambda stroke: rect(inset, inset, w, w, radius, 'none', stroke))
+    side = inset + radius + FOCUS_STROKE / 2 + 1
+    return Sprite(name, size, size, body, (side, side, side, side))
+
+
+def focus_ring_round(name='FocusRingRound', size=80):
+    """The same ring for round buttons."""
+    c = size / 2
+    r = c - FOCUS_STROKE / 2 - OUTLINE
+    return Sprite(name, size, size, _focus_band(lambda stroke: circle(c, c, r, 'none', 0, stroke)))
+
+
 def ribbon(name, colour, width=300, height=76, tail=34, radius=12, lip=6):
     """A title banner: a button-like band over two notched tails; sliced, so only its middle stretches."""
     dark = COLOURS[colour][2]

@@ -99,6 +99,45 @@ TEST_F(CoinTest, ATriggeredRingPaysEachCoinOnceAfterHalfASecond) {
     EXPECT_TRUE(coins->coins.empty());
 }
 
+// A ring coin that the rider picks up goes back to the pool and may stand in another ring by the
+// time the first one pays: the first ring neither pays it, nor moves it, nor lets it fall out of
+// the second.
+TEST_F(CoinTest, ARingLetsGoOfACoinPickedUpBeforeItPays) {
+    LogCapture log;
+    GameData::CoinsCollectedOnRun = 0;
+    auto first = std::make_shared<CoinCircleGenerator>();
+    first->OnStart(cell, *coins, 7, engine::Vec3(0, 3, 110));
+    cell->m_CoinCircles.push_back(first);
+    Coin& picked = *cell->m_Coins.front();
+    cell->m_Coins.erase(cell->m_Coins.begin());
+    coins->DestroyCoin(picked, CoinDestroyReason::PlayerPickup);
+    // The pool hands out the coin that waited longest: drain it up to the picked coin.
+    auto other = stCell::Make(engine::Vec3(0, 0, 140), enCellDir::North, enCellType::Run, cell);
+    controller->cells.push_back(other);
+    while (coins->inactiveCoins.front().Get() != &picked) {
+        other->m_Coins.emplace_back(&coins->SpawnCoin(engine::Vec3(0, 0.5f, 140)));
+    }
+    auto second = std::make_shared<CoinCircleGenerator>();
+    second->OnStart(other, *coins, 7, engine::Vec3(1, 3, 150));
+    other->m_CoinCircles.push_back(second);
+    ASSERT_EQ(second->coins.front().Get(), &picked);
+
+    first->CollectAllCoins(*coins);
+    for (int frame = 0; frame < 60; ++frame) {
+        engine::Time::BeginFrame(1.0 / 60);
+        cell->OnUpdate();
+        other->OnUpdate();
+        EXPECT_GT(picked.Position.z, 145) << frame;
+    }
+    EXPECT_EQ(GameData::CoinsCollectedOnRun, 6);
+    EXPECT_TRUE(picked.IsActive);
+    cell->Release();
+    EXPECT_EQ(picked.transform().Parent(), second->coinHolderTran.Get());
+    other->Release();
+    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(coins->coins.empty());
+}
+
 TEST_F(CoinTest, AReleasedCellGivesItsCoinsBack) {
     for (int i = 0; i < 3; ++i) {
         cell->m_Coins.emplace_back(&coins->SpawnCoin(engine::Vec3(0, 0.5f, 100)));
