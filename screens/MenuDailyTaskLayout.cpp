@@ -16,6 +16,8 @@ constexpr float kCardWidth = 1.06f;
 constexpr float kDaysY = -0.56f;
 constexpr float kDayStep = 0.198f;
 constexpr Vec2 kDaySize{0.19f, 0.25f};
+// Clear of the tile's rim: "1500 COINS" shrinks rather than touch it.
+constexpr float kPrizeWidth = 0.15f;
 constexpr float kWordY = -0.97f;
 constexpr float kClockY = -1.19f;
 constexpr float kWordSize = 0.15f;
@@ -27,13 +29,18 @@ void DayTile(engine::Transform& card, MenuDailyTask& menu, int day) {
     K::Picture(t, fmt::format("Day{}Tile", day), "Hub", last ? "DayTileGold" : "DayTile", {0, 0},
                H::Face, kDaySize);
     K::Label(t, fmt::format("Day{}Number", day), fmt::format("DAY {}", day + 1),
-             {.size = 0.032f, .maxWidth = 0.16f}, {0, 0.09f}, H::Text);
+             {.size = 0.032f, .color = K::Ink, .maxWidth = 0.16f, .outlined = false}, {0, 0.09f},
+             H::Text);
     K::Picture(t, fmt::format("Day{}Icon", day), last ? "Menu" : "Common",
                last ? "IconGem" : "Coin", {0, 0.015f}, H::Face + 1, {0.085f, 0.085f});
     MenuDailyTask::TaskPanel& panel = menu.TaskPanels[static_cast<size_t>(day)];
-    panel.Prize =
-        K::Label(t, fmt::format("Day{}Prize", day), "",
-                 {.size = 0.03f, .maxWidth = 0.17f, .digits = true}, {0, -0.075f}, H::Text);
+    panel.Prize = K::Label(t, fmt::format("Day{}Prize", day), "",
+                           {.size = 0.03f,
+                            .color = K::Ink,
+                            .maxWidth = kPrizeWidth,
+                            .digits = true,
+                            .outlined = false},
+                           {0, -0.075f}, H::Text);
     engine::Sprite& tick = K::Picture(t, fmt::format("Day{}Tick", day), "Hub", "DayTick",
                                       {0.045f, -0.015f}, H::Face + 4, {0.075f, 0.075f});
     panel.CompleteTick = tick.object();
@@ -107,7 +114,8 @@ void BuildPanel(engine::Transform& middle, MenuDailyTask& menu) {
     K::Picture(c, "Card", "Popups", "PanelPopup", {0, -0.8f}, H::Card - 5, {kCardWidth, 1.02f});
     H::Ribbon(c, "DAILY WORD", {0, -0.3f});
     K::Label(c, "StreakCaption", "Spell a word every day for five days!",
-             {.size = 0.034f, .maxWidth = 0.9f}, {0, -0.405f}, H::Text);
+             {.size = 0.034f, .color = K::Ink, .maxWidth = 0.9f, .outlined = false}, {0, -0.405f},
+             H::Text);
     for (int day = 0; day < 5; ++day) {
         DayTile(c, menu, day);
     }

@@ -29,6 +29,10 @@ constexpr float kTextX = -0.31f;
 constexpr float kPipStep = 0.043f;
 // Above the banner advert.
 constexpr float kFootY = 0.28f;
+constexpr Vec2 kFreeSize{0.56f, 0.13f};
+constexpr float kFreeVideoX = 0.215f;
+constexpr float kFreeLabelX = 0.02f;
+constexpr float kFreeLabelWidth = 0.30f;
 
 struct Item {
     ItemType type;
@@ -201,12 +205,16 @@ void BuildInApps(engine::Transform& middle, MenuShop& shop) {
 void BuildFoot(engine::Transform& panel, MenuShop& shop) {
     engine::SceneObject& bottom = K::Anchored(panel, "Bottom", engine::AnchorEdge::Bottom);
     engine::Transform& b = bottom.transform();
-    engine::Button& free = S::WideButton(b, "FreeCoinGems", "ButtonViolet", "      FREE CARD",
-                                         {0, kFootY}, {0.56f, 0.13f});
+    engine::Button& free = K::PictureButton(b, "FreeCoinGems", "Popups", "ButtonViolet",
+                                            {0, kFootY}, S::FaceDepth, kFreeSize);
     K::Picture(free.transform(), "FreeCardIcon", S::Atlas, "IconMysteryCard", {-0.19f, 0.008f},
                S::FaceDepth + 1, {0.09f, 0.09f});
-    K::Picture(free.transform(), "FreeCardVideo", "Popups", "IconVideo", {0.215f, 0.01f},
+    K::Picture(free.transform(), "FreeCardVideo", "Popups", "IconVideo", {kFreeVideoX, 0.01f},
                S::FaceDepth + 1, {0.06f, 0.06f});
+    // The label keeps to the room between the card and the camera, however wide it is drawn.
+    K::Label(free.transform(), "FreeCoinGemsLabel", "FREE CARD",
+             {.size = kFreeSize.y * 0.4f, .maxWidth = kFreeLabelWidth},
+             {kFreeLabelX, kFreeSize.y * 0.06f}, S::TextDepth);
     shop.FreeCoinGems = free;
     engine::SceneObject& none = K::Node(b, "NoInternet", {0, kFootY});
     K::Picture(none.transform(), "NoInternetPill", "Common", "Pill", {0, 0}, S::CardDepth,

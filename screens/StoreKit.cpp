@@ -17,6 +17,8 @@ constexpr float kHeaderY = -0.085f;
 constexpr float kWalletHeight = 0.1f;
 constexpr float kCoinWallet = 0.37f;
 constexpr float kGemWallet = 0.35f;
+// Far enough right that the gem clears the coins' plus button.
+constexpr float kGemWalletX = 0.275f;
 constexpr float kRound = 0.12f;
 
 TextStyle Counter(float width) {
@@ -59,8 +61,8 @@ engine::SceneObject& StoreKit::Header(engine::Transform& panel, const std::strin
                                   FaceDepth, {kRound, kRound});
     parts.CoinsText = Wallet(t, prefix + "Coins", {-0.185f, kHeaderY}, kCoinWallet, "Common",
                              "Coin", parts.Coins);
-    parts.GemsText =
-        Wallet(t, prefix + "Gems", {0.225f, kHeaderY}, kGemWallet, "Menu", "IconGem", parts.Gems);
+    parts.GemsText = Wallet(t, prefix + "Gems", {kGemWalletX, kHeaderY}, kGemWallet, "Menu",
+                            "IconGem", parts.Gems);
     K::Picture(t, prefix + "TitleRibbon", "Popups", "RibbonViolet", {0, -0.235f}, CardDepth,
                {0.78f, 0.17f});
     parts.Title = K::Label(t, prefix + "MenuTitle", title, {.size = 0.062f, .maxWidth = 0.54f},
@@ -90,6 +92,9 @@ engine::ScrollArea& StoreKit::List(engine::Transform& parent, const std::string&
     engine::SceneObject& content = K::Node(list.transform(), name + "Content");
     engine::ScrollArea& area = list.AddComponent<engine::ScrollArea>();
     area.axis = axis;
+    // Above the backdrop, which blocks the screens behind: a drag that starts between the rows'
+    // buttons scrolls the list too.
+    area.depth = CardDepth;
     area.size = size;
     area.content = content.transform();
     return area;
