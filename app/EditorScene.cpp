@@ -30,6 +30,9 @@ void EditorScene::Build() {
     engine::RenderSettings& settings = engine::RenderSettings::Current();
     settings.fogStart = kFogStart;
     settings.fogEnd = kFogEnd;
+    // The far road's curve would draw each mesh away from its collider, the grid and its box, so a
+    // click on a distant obstacle would miss it.
+    settings.bend = engine::Vec3(0);
     engine::SceneObject& object = engine::World::Get().Create("Main Camera");
     object.SetTag("MainCamera");
     engine::Camera& camera = object.AddComponent<engine::Camera>();

@@ -2,6 +2,7 @@
 
 #include "editor/TWBaseInstance.h"
 #include "editor/TWEditorMeshes.h"
+#include "editor/TWMaterialManager.h"
 #include "editor/TWUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -24,6 +25,7 @@ int32_t TWCoinMeshes::Build(Meshes& meshes, const std::vector<engine::Vec3>& pos
             meshes.emplace_back();
             continue;
         }
+        TWMaterialManager::SetAllChildRenderersBasic(*coin);
         TWUtility::ApplyMeshCollidersToSceneObject(*coin);
         TWUtility::ApplyMouseSelectorsToSceneObject(*coin, owner);
         if (polys == 0) {

@@ -29,6 +29,8 @@ using engine::GuiRect;
 constexpr float kSpeedBarMax = 0.9f;
 constexpr float kSpeedThumb = 0.1f;
 constexpr float kToolGap = 24;
+// The device panel has no box: its words stand on the light sky behind it.
+constexpr engine::Color kPanelTextColor = engine::colors::kBlack;
 
 float Width() {
     return static_cast<float>(engine::Screen::WindowWidth());
@@ -83,7 +85,7 @@ void TWMain::DrawLivePanel() {
     const float h = Height();
     if (TWDataStore::IsDownloadingNewData() || m_Downloading) {
         Gui::BeginArea("LivePanel", {0, 0, w, h}, false);
-        Gui::Label("Downloading");
+        Gui::Label("Downloading", kPanelTextColor);
         Gui::EndArea();
         return;
     }
@@ -106,7 +108,8 @@ void TWMain::DrawLivePanel() {
     TestRunSettings::IsIncrementingSpeed = incrementing;
     Gui::Indent(0.2f * w);
     Gui::Label(incrementing ? std::string("Speed: Incrementing")
-                            : fmt::format("Speed: {:.3f}", value));
+                            : fmt::format("Speed: {:.3f}", value),
+               kPanelTextColor);
     Gui::Space(0.1f * h);
     const std::string play = "Play! " + GeneralDate(m_Data.LastUpdateTime());
     if (Gui::Button(play, w - 16, static_cast<float>(engine::Screen::WindowHeight() / 2))) {

@@ -5,6 +5,7 @@
 #include "editor/TWEditorMeshes.h"
 #include "editor/TWEnumNames.h"
 #include "editor/TWMain.h"
+#include "editor/TWMaterialManager.h"
 #include "editor/TWObstacleData.h"
 #include "editor/TWRecordValues.h"
 #include "editor/TWSettings.h"
@@ -152,6 +153,7 @@ void TWObstacleInstance::SetMeshFromType(TRObstacleType type) {
         return;
     }
     ObstacleMesh = mesh;
+    TWMaterialManager::SetAllChildRenderersBasic(*mesh);
     TWUtility::ApplyMeshCollidersToSceneObject(*mesh);
     Place(*mesh, Data->StartPosition(), Data->StartRotation());
     TWUtility::CalculateColliderBounds(*mesh, m_BoundsMin, m_BoundsMax);
@@ -405,7 +407,9 @@ void TWObstacleInstance::UpdateEndMesh() {
         for (engine::Collider* collider : end->GetComponentsInChildren<engine::Collider>(true)) {
             collider->SetEnabled(false);
         }
+        // The ghost covers the vertex-coloured meshes; textured ones take the shared material.
         TWEditorMeshes::MakeTranslucent(*end);
+        TWMaterialManager::SetAllChildRenderersBasic(*end, true, true);
         ObstacleEndMesh = end;
     }
     Place(*ObstacleEndMesh, Data->EndPosition(), Data->EndRotation());

@@ -5,6 +5,7 @@
 #include "editor/TWEnumNames.h"
 #include "editor/TWGUIFloatWidget.h"
 #include "editor/TWItemKeys.h"
+#include "editor/TWMaterialManager.h"
 #include "editor/TWPowerupData.h"
 #include "editor/TWTileData.h"
 #include "editor/TWTileInstance.h"
@@ -119,6 +120,7 @@ void TWPowerupInstance::SetMeshFromType(PowerUpType type) {
         return;
     }
     PowerupMesh = mesh;
+    TWMaterialManager::SetAllChildRenderersBasic(*mesh, true);
     TWUtility::ApplyMeshCollidersToSceneObject(*mesh);
     TWUtility::ApplyMouseSelectorsToSceneObject(*mesh, this);
     _PolyCount = TWUtility::CalculateObjectTriangleCount(*mesh);

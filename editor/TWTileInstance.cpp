@@ -3,10 +3,12 @@
 #include "core/QLDebug.h"
 #include "editor/RenameDialog.h"
 #include "editor/TWCoinCurveInstance.h"
+#include "editor/TWCoinInstance.h"
 #include "editor/TWCoinSetInstance.h"
 #include "editor/TWEditorMeshes.h"
 #include "editor/TWEnumNames.h"
 #include "editor/TWMain.h"
+#include "editor/TWMaterialManager.h"
 #include "editor/TWObstacleInstance.h"
 #include "editor/TWPowerupInstance.h"
 #include "editor/TWSegmentInstance.h"
@@ -57,6 +59,9 @@ template <class List, class Record> void Drop(List& list, const Record& record) 
 TWTileInstance::TWTileInstance(std::shared_ptr<TWTileData> tileData)
     : data(std::move(tileData)) {
     data->SubscribedTiles.Add(*this);
+    for (const auto& coin : data->CoinData) {
+        EditorCoins.push_back(std::make_unique<TWCoinInstance>(*this, coin));
+    }
     for (const auto& obstacle : data->Obstacles) {
         EditorObstacles.push_back(std::make_unique<TWObstacleInstance>(*this, obstacle));
     }
@@ -74,6 +79,7 @@ TWTileInstance::TWTileInstance(std::shared_ptr<TWTileData> tileData)
 
 TWTileInstance::~TWTileInstance() {
     data->SubscribedTiles.Remove(*this);
+    EditorCoins.clear();
     EditorObstacles.clear();
     EditorPowerups.clear();
     EditorCoinSets.clear();
@@ -159,6 +165,9 @@ void TWTileInstance::_AddToScene(engine::Transform* parent, const engine::Vec3& 
 }
 
 void TWTileInstance::AddChildrenToScene() {
+    for (const auto& coin : EditorCoins) {
+        coin->_AddToScene(nullptr, coin->Record().Position());
+    }
     for (const auto& obstacle : EditorObstacles) {
         obstacle->_AddToScene(nullptr, obstacle->Record().StartPosition());
     }
@@ -182,6 +191,7 @@ void TWTileInstance::SetMeshFromType(enCellType type) {
         return;
     }
     TileMesh = mesh;
+    TWMaterialManager::SetAllChildRenderersBasic(*mesh);
     TWUtility::ApplyMeshCollidersToSceneObject(*mesh);
     TWUtility::ApplyMouseSelectorsToSceneObject(*mesh, this);
     _PolyCount = TWUtility::CalculateObjectTriangleCount(*mesh);
@@ -199,6 +209,9 @@ void TWTileInstance::_RemoveFromScene() {
         engine::World::Get().Destroy(*mesh);
     }
     TileMesh = nullptr;
+    for (const auto& coin : EditorCoins) {
+        coin->_RemoveFromScene();
+    }
     for (const auto& obstacle : EditorObstacles) {
         obstacle->_RemoveFromScene();
     }
@@ -258,6 +271,9 @@ int32_t TWTileInstance::_GetPolyCountIncludingChildren() const {
     for (const auto& child : EditorObstacles) {
         sum += child->_PolyCount;
     }
+    for (const auto& child : EditorCoins) {
+        sum += child->_PolyCount;
+    }
     for (const auto& child : EditorCoinSets) {
         sum += child->_PolyCount;
     }
@@ -310,6 +326,9 @@ void TWTileInstance::_DrawExpandedGUI(int level) {
         child->_DrawGUIInHierarchy(level);
     }
     for (const auto& child : EditorObstacles) {
+        child->_DrawGUIInHierarchy(level);
+    }
+    for (const auto& child : EditorCoins) {
         child->_DrawGUIInHierarchy(level);
     }
     for (const auto& child : EditorCoinSets) {
@@ -406,6 +425,8 @@ void TWTileInstance::RemoveFromTile(TWBaseInstance* child) {
             data->RemoveObstacle(obstacle->RecordPtr());
         } else if (auto* powerup = dynamic_cast<TWPowerupInstance*>(child)) {
             data->RemovePowerup(powerup->RecordPtr());
+        } else if (auto* coin = dynamic_cast<TWCoinInstance*>(child)) {
+            data->RemoveCoin(coin->RecordPtr());
         } else if (auto* row = dynamic_cast<TWCoinSetInstance*>(child)) {
             data->RemoveCoinSet(row->RecordPtr());
         } else if (auto* arc = dynamic_cast<TWCoinCurveInstance*>(child)) {
@@ -432,6 +453,11 @@ void TWTileInstance::Duplicate(const TWObstacleData& obstacle) {
 void TWTileInstance::Duplicate(const TWPowerupData& powerup) {
     m_SelectNextCreatedObject = true;
     data->DuplicatePowerup(powerup);
+}
+
+void TWTileInstance::Duplicate(const TWCoinData& coin) {
+    m_SelectNextCreatedObject = true;
+    data->DuplicateCoin(coin);
 }
 
 void TWTileInstance::SelectChildObject(TWBaseInstance& child) {
@@ -481,6 +507,18 @@ void TWTileInstance::OnObstacleCreated(const std::shared_ptr<TWObstacleData>& ob
 
 void TWTileInstance::OnObstacleRemoved(const std::shared_ptr<TWObstacleData>& obstacle) {
     Drop(EditorObstacles, *obstacle);
+}
+
+void TWTileInstance::OnCoinCreated(const std::shared_ptr<TWCoinData>& coin) {
+    auto& child = *EditorCoins.emplace_back(std::make_unique<TWCoinInstance>(*this, coin));
+    if (TileMesh) {
+        child._AddToScene(nullptr, coin->Position());
+    }
+    Revealed(child);
+}
+
+void TWTileInstance::OnCoinRemoved(const std::shared_ptr<TWCoinData>& coin) {
+    Drop(EditorCoins, *coin);
 }
 
 void TWTileInstance::OnCoinSetCreated(const std::shared_ptr<TWCoinSetData>& row) {

@@ -20,10 +20,12 @@ class TWTileData;
 class TWSegmentInstance;
 class TWObstacleInstance;
 class TWPowerupInstance;
+class TWCoinInstance;
 class TWCoinSetInstance;
 class TWCoinCurveInstance;
 class TWObstacleData;
 class TWPowerupData;
+class TWCoinData;
 
 class TWTileInstance : public TWBaseInstance, public TWTileDataListener {
 public:
@@ -39,6 +41,7 @@ public:
     // Set by the segment that lays this tile out; none for a loose tile in the workspace.
     TWSegmentInstance* CurrentParent = nullptr;
 
+    std::vector<std::unique_ptr<TWCoinInstance>> EditorCoins;
     std::vector<std::unique_ptr<TWObstacleInstance>> EditorObstacles;
     std::vector<std::unique_ptr<TWPowerupInstance>> EditorPowerups;
     std::vector<std::unique_ptr<TWCoinSetInstance>> EditorCoinSets;
@@ -49,6 +52,7 @@ public:
     void Duplicate(const TWCoinCurveData& arc) override;
     void Duplicate(const TWObstacleData& obstacle);
     void Duplicate(const TWPowerupData& powerup);
+    void Duplicate(const TWCoinData& coin);
     // Deferred: the record drops the item on the controller's next frame.
     void RemoveFromTile(TWBaseInstance* child);
     void SelectChildObject(TWBaseInstance& child);
@@ -76,6 +80,8 @@ public:
     void OnPowerupRemoved(const std::shared_ptr<TWPowerupData>& powerup) override;
     void OnObstacleCreated(const std::shared_ptr<TWObstacleData>& obstacle) override;
     void OnObstacleRemoved(const std::shared_ptr<TWObstacleData>& obstacle) override;
+    void OnCoinCreated(const std::shared_ptr<TWCoinData>& coin) override;
+    void OnCoinRemoved(const std::shared_ptr<TWCoinData>& coin) override;
     void OnCoinSetCreated(const std::shared_ptr<TWCoinSetData>& row) override;
     void OnCoinSetRemoved(const std::shared_ptr<TWCoinSetData>& row) override;
     void OnCoinCurveCreated(const std::shared_ptr<TWCoinCurveData>& arc) override;

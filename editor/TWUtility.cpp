@@ -79,8 +79,9 @@ void TWUtility::CalculateColliderBounds(const engine::SceneObject& object, engin
                                         engine::Vec3& max) {
     min = engine::Vec3(0);
     max = engine::Vec3(0);
+    bool first = true;
     // From each collider's own box through its transform as it stands now, so that a mesh just
-    // placed is measured where it is.
+    // placed is measured where it is; the world's origin takes no part.
     for (engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>()) {
         const engine::ColliderShape shape = collider->Shape();
         engine::Vec3 lo = shape.center - shape.size / 2.0f;
@@ -97,8 +98,9 @@ void TWUtility::CalculateColliderBounds(const engine::SceneObject& object, engin
             const engine::Vec3 at((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
                                   (corner & 4) ? hi.z : lo.z);
             const engine::Vec3 world = collider->transform().TransformPoint(at);
-            min = glm::min(min, world);
-            max = glm::max(max, world);
+            min = first ? world : glm::min(min, world);
+            max = first ? world : glm::max(max, world);
+            first = false;
         }
     }
 }

@@ -1,8 +1,9 @@
-// The editor's keys act on the scene only while no text field has the keyboard, and the grid's
-// step stays positive however long '-' is held.
+// The editor's keys act on the scene only while no text field has the keyboard, a chord within
+// one frame still reaches the field, and the grid's step stays positive however long '-' is held.
 #include "editor/TWMain.h"
 #include "editor/TWObstacleData.h"
 #include "editor/TWObstacleInstance.h"
+#include "editor/TWSegmentInstance.h"
 #include "editor/TWSettings.h"
 #include "editor/TWTileInstance.h"
 #include "engine/gui/Gui.h"
@@ -65,6 +66,18 @@ TEST_F(EditorKeysTest, KeysAndEscapeLeaveTheSceneAloneWhileATextFieldHasTheKeybo
 
     session.Hold(Key::W, 0.5);
     EXPECT_GT(bus.StartPosition().z, 1.0f) << "the keys reach the bus again";
+}
+
+TEST_F(EditorKeysTest, AQuickCtrlASelectsTheWholeField) {
+    ASSERT_TRUE(session.Press("New Seg."));
+    ASSERT_TRUE(session.Press("##Name"));
+    session.Frames(2);
+    ASSERT_TRUE(engine::Gui::TextFieldHasKeyboard());
+    session.Chord(Key::LeftCtrl, Key::A);
+    session.Type("Quick");
+    ASSERT_TRUE(session.Press("Create"));
+    ASSERT_EQ(session.Main()->WorkspaceSegments().size(), 1u);
+    EXPECT_EQ(session.Main()->WorkspaceSegments().front()->Name(), "Quick");
 }
 
 TEST_F(EditorKeysTest, TheGridStepStaysPositive) {

@@ -30,6 +30,8 @@ namespace {
 
 constexpr double kDownloadSeconds = 30;
 constexpr double kRideSeconds = 6;
+// The camera has come to rest on the selection.
+constexpr int kSettleCameraFrames = 120;
 
 // What the first session made, found by the second.
 struct Made {
@@ -189,14 +191,14 @@ TEST_F(EditorRoadTest, ASegmentMadeByMouseAndKeysIsRiddenAndKeptAcrossARestart) 
         ASSERT_TRUE(session.Open(folder, error)) << error;
         ASSERT_TRUE(Downloaded(session));
         ExpectPlaced(*session.Main(), made);
-        // Back in the view, the kept bus answers the mouse as before.
+        // Back in the view, the kept bus answers the mouse as before, clicked where it is
+        // drawn: the picture, not the collider, is what a person aims at.
         TWMain& main = *session.Main();
         main.AddToWorkspace(main.Data().GetSegmentByName(made.segment));
-        session.Frames(30);
+        session.Frames(kSettleCameraFrames);
         const auto& tile = *main.WorkspaceSegments().front()->TileObjects().front();
         ASSERT_EQ(tile.EditorObstacles.size(), 1u);
-        session.ClickAt(tile.EditorObstacles.front()->Mesh()->transform().Position() +
-                        engine::Vec3(0, 1, 0));
+        ASSERT_TRUE(session.ClickDrawn(*tile.EditorObstacles.front()->Mesh())) << "the bus shows";
         ASSERT_EQ(main.Selection().size(), 1u);
         EXPECT_EQ(main.Selection().front(),
                   static_cast<TWBaseInstance*>(tile.EditorObstacles.front().get()));

@@ -5,9 +5,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace editor_test {
 
@@ -15,6 +18,9 @@ namespace {
 
 constexpr int kFps = 60;
 constexpr int kSettleFrames = 4;
+// Channels summed: more than an edge's flicker.
+constexpr int kPixelDifference = 48;
+constexpr long kFewestPixels = 20;
 
 // A point of the GUI (from the window's top left) as Input takes it (from the game area's lower
 // left).
@@ -26,10 +32,9 @@ engine::Vec2 FromGui(float x, float y) {
 } // namespace
 
 bool EditorSession::Open(const std::filesystem::path& folder, std::string& error) {
-    TWMain::DesktopScreens = true;
     curbstorm::DriveOptions options;
     options.dataDir = folder;
-    options.scene = "Editor";
+    options.editor = true;
     options.width = kWidth;
     options.height = kHeight;
     options.drawEveryFrame = true;
@@ -112,6 +117,52 @@ void EditorSession::ClickAt(const engine::Vec3& world) {
     Click(at);
 }
 
+std::vector<uint8_t> EditorSession::Picture() {
+    std::vector<uint8_t> pixels;
+    driver_->App().DrawNextFrame([&pixels] { pixels = engine::Renderer::ReadPixels(); });
+    Frames(1);
+    return pixels;
+}
+
+bool EditorSession::ClickDrawn(engine::SceneObject& object) {
+    const auto renderers = object.GetComponentsInChildren<engine::MeshRenderer>();
+    const auto shown = Picture();
+    for (engine::MeshRenderer* renderer : renderers) {
+        renderer->SetEnabled(false);
+    }
+    const auto hidden = Picture();
+    for (engine::MeshRenderer* renderer : renderers) {
+        renderer->SetEnabled(true);
+    }
+    // The middle of the pixels that the object's meshes changed.
+    const int width = engine::Screen::Width();
+    const int height = engine::Screen::Height();
+    double sumX = 0;
+    double sumY = 0;
+    long count = 0;
+    for (size_t i = 0; i + 3 < shown.size() && shown.size() == hidden.size(); i += 4) {
+        int difference = 0;
+        for (size_t c = 0; c < 3; ++c) {
+            difference += std::abs(shown[i + c] - hidden[i + c]);
+        }
+        if (difference > kPixelDifference) {
+            const auto pixel = static_cast<long>(i / 4);
+            sumX += static_cast<double>(pixel % width);
+            sumY += static_cast<double>(pixel / width);
+            ++count;
+        }
+    }
+    if (count < kFewestPixels) {
+        return false;
+    }
+    const engine::Vec2 at(static_cast<float>(sumX / count),
+                          static_cast<float>(height - 1) - static_cast<float>(sumY / count));
+    Queue([at] { engine::Input::FeedMouseMove(at); });
+    Frames(1);
+    Click(at);
+    return true;
+}
+
 void EditorSession::Hold(engine::Key key, double seconds) {
     Queue([key] { engine::Input::FeedKey(key, true); });
     Frames(static_cast<int>(std::lround(seconds * kFps)));
@@ -131,6 +182,16 @@ void EditorSession::HoldWith(engine::Key modifier, engine::Key key) {
     Queue([key] { engine::Input::FeedKey(key, false); });
     Queue([modifier] { engine::Input::FeedKey(modifier, false); });
     Frames(kSettleFrames + 2);
+}
+
+void EditorSession::Chord(engine::Key modifier, engine::Key key) {
+    Queue([modifier, key] {
+        engine::Input::FeedKey(modifier, true);
+        engine::Input::FeedKey(key, true);
+        engine::Input::FeedKey(key, false);
+        engine::Input::FeedKey(modifier, false);
+    });
+    Frames(kSettleFrames);
 }
 
 void EditorSession::Type(const std::string& text) {

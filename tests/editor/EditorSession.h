@@ -9,8 +9,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TWMain;
+
+namespace engine {
+class SceneObject;
+}
 
 namespace editor_test {
 
@@ -35,14 +40,21 @@ public:
     bool PressWith(engine::Key modifier, const std::string& caption);
     // Clicks the mesh nearest the camera at that world point.
     void ClickAt(const engine::Vec3& world);
+    // Clicks the middle of where the object is drawn, as found in the picture, as a person
+    // aims; false when it does not show.
+    bool ClickDrawn(engine::SceneObject& object);
     void Hold(engine::Key key, double seconds);
     void Tap(engine::Key key);
     void HoldWith(engine::Key modifier, engine::Key key);
+    // The chord pressed and let go within one frame, as a quick hand does between two frames.
+    void Chord(engine::Key modifier, engine::Key key);
     void Type(const std::string& text);
 
 private:
     void Queue(std::function<void()> feed);
     void Click(engine::Vec2 at);
+    // The game's area as drawn by the next frame, top row first.
+    std::vector<uint8_t> Picture();
 
     std::unique_ptr<curbstorm::Driver> driver_;
     std::deque<std::function<void()>> feeds_;

@@ -97,6 +97,10 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
             options.invincible = true;
             continue;
         }
+        if (flag == "--editor") {
+            options.editor = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             return fmt::format("{} needs a value", flag);
         }
@@ -107,6 +111,9 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
     if (options.speed && options.level.empty()) {
         return "--speed needs --level";
     }
+    if (options.editor && !options.scene.empty()) {
+        return "--editor names its scene: leave out --scene";
+    }
     return options;
 }
 
@@ -115,7 +122,7 @@ std::string DriveOptions::Usage() {
            "                       [--clock 2027-03-01T12:00:00] [--coins N] [--gems N]\n"
            "                       [--skip-tutorial] [--invincible] [--keep-going]\n"
            "                       [--level BASE [--speed S]]\n"
-           "                       [--scene NAME]\n"
+           "                       [--scene NAME | --editor]\n"
            "                       < script\n"
            "Plays the game without a window, one command a line from standard input:\n"
            "  wait SECONDS | until NAME [SECONDS] | press NAME | swipe left|right|up|down\n"

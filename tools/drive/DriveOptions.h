@@ -23,6 +23,8 @@ struct DriveOptions {
     std::optional<int> coins;
     std::optional<int> gems;
     std::string scene; // empty: the game's first scene
+    // The desktop editor in a landscape window, as `curbstorm --editor` opens it.
+    bool editor = false;
     bool skipTutorial = false;
     // A failed command is reported and the script goes on, for random play.
     bool keepGoing = false;

@@ -1,8 +1,10 @@
 #include "tools/drive/Driver.h"
 
 #include "app/DriveProbe.h"
+#include "app/EditorScene.h"
 #include "app/Program.h"
 #include "core/GameData.h"
+#include "editor/TWMain.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Clock.h"
@@ -101,8 +103,9 @@ bool Driver::Start(std::string& error) {
         return false;
     }
     engine::ApplicationOptions app;
-    app.window = {"Curbstorm", options_.width, options_.height,
-                  false,       false,          Program::kWidestAspect};
+    // The editor's screens want a landscape window, the game a portrait area.
+    const float widest = options_.editor ? 0 : Program::kWidestAspect;
+    app.window = {"Curbstorm", options_.width, options_.height, false, false, widest};
     app.fixedFrameRate = options_.fps;
     app.drawEveryFrame = options_.drawEveryFrame;
     app.finishDrawing = options_.drawEveryFrame;
@@ -114,9 +117,13 @@ bool Driver::Start(std::string& error) {
         autopilot_.Step(gestures_, 1.0f / static_cast<float>(options_.fps));
         gestures_.Feed();
     });
-    Program::StartScenes(options_.scene);
-    if (!options_.scene.empty() && engine::Scenes::ActiveName() != options_.scene) {
-        error = fmt::format("--scene: there is no scene named '{}'", options_.scene);
+    if (options_.editor) {
+        TWMain::DesktopScreens = true;
+    }
+    const std::string scene = options_.editor ? std::string(EditorScene::kName) : options_.scene;
+    Program::StartScenes(scene);
+    if (!scene.empty() && engine::Scenes::ActiveName() != scene) {
+        error = fmt::format("--scene: there is no scene named '{}'", scene);
         return false;
     }
     return true;
