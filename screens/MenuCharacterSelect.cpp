@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Sprite.h"
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
 #include "progression/BMXCharaceBikeManager.h"
@@ -22,6 +23,25 @@ using S = StoreKit;
 
 constexpr const char* kCharacterTitle = "Select your character";
 constexpr const char* kBoardTitle = "Select your board";
+// The open tab keeps its colour; the other one greys out.
+constexpr const char* kRidersTabFrame = "ButtonBlue";
+constexpr const char* kBoardsTabFrame = "ButtonOrange";
+constexpr const char* kClosedTabFrame = "ButtonSilver";
+
+void SetTabFrame(const engine::Ref<engine::Button>& tab, const char* frame) {
+    if (engine::Button* button = tab.Get()) {
+        if (auto* sprite = button->object().GetComponent<engine::Sprite>()) {
+            sprite->SetFrame(frame);
+        }
+    }
+}
+
+void MarkOpenTab(const engine::Ref<engine::Button>& riders,
+                 const engine::Ref<engine::Button>& boards, bool boardsOpen) {
+    SetTabFrame(riders, boardsOpen ? kClosedTabFrame : kRidersTabFrame);
+    SetTabFrame(boards, boardsOpen ? kBoardsTabFrame : kClosedTabFrame);
+}
+
 constexpr const char* kOrigin = "Character Select";
 
 bool HasCostume(const CharacterData& data, int32_t costume) {
@@ -137,6 +157,7 @@ void MenuCharacterSelect::Show() {
         S::SetActive(BikeScroll, false);
         S::SetActive(CharacterScroll, true);
         bikesSelected = false;
+        MarkOpenTab(Characters, Bikes, false);
         S::SetText(MenuTitle, kCharacterTitle);
         for (CharacterSelectCharacterData& entry : CharacterDataArray) {
             entry.InitCostume();
@@ -225,7 +246,7 @@ void MenuCharacterSelect::InitScroll() {
             return;
         }
         const float along = std::max(0.0f, static_cast<float>(posOnBar - 2) * BarStep);
-        area->SetValue(along / (area->contentLength - area->VisibleLength()));
+        area->SetValue(along / (area->contentLength - area->visibleAreaLength()));
     };
     const CharacterData* character = CharacterData::GetDataForID(std::max(0, prevCharSelected));
     const HoverboardData* board = HoverboardData::GetDataForID(std::max(0, prevBikeSelected));
@@ -236,7 +257,7 @@ void MenuCharacterSelect::InitScroll() {
 void MenuCharacterSelect::Scroll(float step) {
     engine::ScrollArea* area = (bikesSelected ? ScrollAreaBike : ScrollAreaCharacter).Get();
     if (area && area->MaxOffset() > 0) {
-        area->SetValue(area->Value() + step / (area->contentLength - area->VisibleLength()));
+        area->SetValue(area->Value() + step / (area->contentLength - area->visibleAreaLength()));
     }
 }
 
@@ -255,6 +276,7 @@ void MenuCharacterSelect::BikesOnClick() {
     S::SetActive(BikeScroll, true);
     S::SetActive(CharacterScroll, false);
     bikesSelected = true;
+    MarkOpenTab(Characters, Bikes, true);
     const HoverboardData* board = HoverboardData::GetDataForID(std::max(0, prevBikeSelected));
     const int32_t id =
         board && board->IsUnlocked() ? std::max(0, prevBikeSelected) : PlayerData::BikeSelected();
@@ -266,6 +288,7 @@ void MenuCharacterSelect::CharactersOnClick() {
     S::SetActive(BikeScroll, false);
     S::SetActive(CharacterScroll, true);
     bikesSelected = false;
+    MarkOpenTab(Characters, Bikes, false);
     for (CharacterSelectCharacterData& entry : CharacterDataArray) {
         entry.InitCostume();
     }

@@ -57,22 +57,6 @@ bool Owned(int32_t id, bool board) {
     return data && data->IsUnlocked(0);
 }
 
-engine::SceneObject* CopyOf(BMXCharacterAssetData* record) {
-    if (!record) {
-        return nullptr;
-    }
-    if (!record->IsLoaded()) {
-        record->Load();
-    }
-    engine::SceneObject* original = record->IsLoaded() ? record->ObjectData() : nullptr;
-    if (!original) {
-        return nullptr;
-    }
-    engine::SceneObject& copy = engine::Instantiate(*original);
-    copy.SetActive(true);
-    return &copy;
-}
-
 void SetBoth(const engine::Ref<engine::TextMesh>& a, const engine::Ref<engine::TextMesh>& b,
              const std::string& text, float scale) {
     S::SetText(a, text);
@@ -134,7 +118,7 @@ void MenuCharacterSelect::ShowEventCards(std::vector<engine::Ref<engine::SceneOb
         EventHandler::ActiveEvent() ? EventHandler::GetCurrentEvent() : nullptr;
     const std::vector<int32_t> running =
         current ? EventCards(current->id, boards) : std::vector<int32_t>{};
-    const float left = area ? -area->VisibleLength() / 2 : 0;
+    const float left = area ? -area->visibleAreaLength() / 2 : 0;
     int32_t shown = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
         engine::SceneObject* card = cards[i].Get();
@@ -212,7 +196,9 @@ void MenuCharacterSelect::MakeCharacter(int32_t id, int32_t costume) {
         prevCharSelected = id;
         prevCharacterCostumeSelected = costume;
     }
-    ShowModel(CopyOf(catalogue ? catalogue->GetCharacter(id, costume) : nullptr), false);
+    ShowModel(BMXCharacterAssetData::ShownCopy(catalogue ? catalogue->GetCharacter(id, costume)
+                                                         : nullptr),
+              false);
 }
 
 void MenuCharacterSelect::MakeBike(int32_t id, int32_t costume) {
@@ -237,7 +223,9 @@ void MenuCharacterSelect::MakeBike(int32_t id, int32_t costume) {
     if (const int32_t glider = GliderForBoard(id); glider >= 0) {
         prevGliderSelected = glider;
     }
-    ShowModel(CopyOf(catalogue ? catalogue->GetBike(id, costume) : nullptr), true);
+    ShowModel(
+        BMXCharacterAssetData::ShownCopy(catalogue ? catalogue->GetBike(id, costume) : nullptr),
+        true);
 }
 
 // The price or equip panel.

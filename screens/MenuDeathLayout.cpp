@@ -117,12 +117,13 @@ engine::Button& Video(engine::Transform& row, const std::string& name, float x,
                       std::string_view icon, const std::string& label) {
     engine::Button& button =
         K::PictureButton(row, name, "Results", "ButtonVideo", {x, 0}, kFace, {0.4f, 0.12f});
-    K::Picture(button.transform(), name + "Icon", "Results", icon, {-0.1f, 0.005f}, kFace + 1,
-               {0.085f, 0.085f});
-    K::Picture(button.transform(), name + "Video", "Results", "IconVideo", {0.14f, 0.005f},
-               kFace + 1, {0.06f, 0.06f});
-    K::Label(button.transform(), name + "Label", label, {.size = 0.05f, .maxWidth = 0.16f},
-             {0.025f, 0.008f}, kText);
+    // The reward's icon, its amount and the camera each keep a clear gap to the next.
+    K::Picture(button.transform(), name + "Icon", "Results", icon, {-0.125f, 0.005f}, kFace + 1,
+               {0.08f, 0.08f});
+    K::Picture(button.transform(), name + "Video", "Results", "IconVideo", {0.15f, 0.005f},
+               kFace + 1, {0.055f, 0.055f});
+    K::Label(button.transform(), name + "Label", label, {.size = 0.048f, .maxWidth = 0.15f},
+             {0.01f, 0.008f}, kText);
     return button;
 }
 

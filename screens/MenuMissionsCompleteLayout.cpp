@@ -57,8 +57,9 @@ void RankSide(engine::Transform& card, MenuMissionsComplete& menu, bool next) {
                  {0, -0.004f}, kText + 5);
     (next ? menu.NextMultiplierStar : menu.CurrentMultiplierStar) = onStar;
     engine::TextMesh& text =
-        K::Label(card, side + "Multiplier", "", {.size = 0.034f, .maxWidth = 0.3f},
-                 {x, kRankY - 0.23f}, kText);
+        K::Label(card, side + "Multiplier", "",
+                 {.size = 0.04f, .color = K::Ink, .maxWidth = 0.3f, .outlined = false},
+                 {x, kRankY - 0.235f}, kText);
     (next ? menu.NextMultiplier : menu.CurrentMultiplier) = text;
 }
 

@@ -80,6 +80,7 @@ void MenuOptions::Start() {
     if (engine::SceneObject* holder = Holder.Get()) {
         OrigHolderPos = holder->transform().LocalPosition();
     }
+    RecordRowPositions();
     if (engine::AudioSource* music = MusicSource()) {
         music->volume = PlayerData::Music();
     }
@@ -91,6 +92,21 @@ void MenuOptions::Start() {
     };
     const std::string version = RatingsVersion();
     S::SetText(VersionNumberText, version.empty() ? std::string() : "v: " + version);
+}
+
+void MenuOptions::RecordRowPositions() {
+    const auto record = [](const engine::Ref<engine::SceneObject>& row, engine::Vec3& into) {
+        if (const engine::SceneObject* object = row.Get()) {
+            into = object->transform().LocalPosition();
+        }
+    };
+    record(Title, OrigTitlePos);
+    record(Sound, OrigSoundPos);
+    record(GooglePlay, OrigGooglePlayPos);
+    record(PrivacyPolicy, OrigPrivacyPolicyPos);
+    record(UpdateConsent, OrigUpdateConsentPos);
+    record(VersionNumber, OrigVersionNumberPos);
+    record(Contact, OrigContactPos);
 }
 
 void MenuOptions::BindButtons() {
@@ -121,6 +137,7 @@ void MenuOptions::BindButtons() {
 void MenuOptions::Show() {
     IMenu::Show();
     S::SetActive(UpdateConsent, QLConsentManagement::CanUpdateConsentStatus());
+    ShowOpenableLinks();
     if (engine::Toggle* music = MusicToggle.Get()) {
         music->SetOn(!AudioManager::MusicMuted, false);
     }
@@ -133,6 +150,15 @@ void MenuOptions::Show() {
     ShowSignedIn(QLGooglePlayInterface::IsSignedIn());
     StartRoutine(SlideIn());
     S::SetText(VersionNumberText, "v" + GameConstants::VersionNumber());
+}
+
+// A link row that could only log an error is not shown: every row on view opens its page.
+void MenuOptions::ShowOpenableLinks() {
+    const QLWebData& web = QLWebData::Instance();
+    const bool pages = LinkOpener::IsHostName(web.webHost);
+    S::SetActive(PrivacyPolicy, pages);
+    S::SetActive(termsAndConditionsButton, pages);
+    S::SetActive(Contact, LinkOpener::IsMailAddress(web.supportAddress));
 }
 
 void MenuOptions::ShowSignedIn(bool signedIn) {

@@ -33,6 +33,12 @@ public:
         ContactUI, GooglePlayLoginButton, GooglePlayLogoutButton;
     engine::Ref<engine::SceneObject> UpdateConsent, GooglePlay, GooglePlayLogoutObject;
     engine::Ref<engine::TextMesh> VersionNumberText;
+    // Rows whose start positions are kept for a re-layout that nothing asks for yet; this build
+    // has no game-centre rows, so those two stay empty.
+    engine::Ref<engine::SceneObject> Title, Sound, Music, PrivacyPolicy, VersionNumber, Contact,
+        GameCenterLogin, GameCenterLogout;
+    engine::Vec3 OrigTitlePos{0}, OrigSoundPos{0}, OrigGooglePlayPos{0}, OrigPrivacyPolicyPos{0},
+        OrigUpdateConsentPos{0}, OrigVersionNumberPos{0}, OrigContactPos{0}, OrifFacebookPos{0};
 
     void Show() override;
     void OnBackButtonPressed() override;
@@ -61,6 +67,8 @@ protected:
 
 private:
     void BindButtons();
+    void RecordRowPositions();
     void ShowSignedIn(bool signedIn);
+    void ShowOpenableLinks();
     static void OpenPage(const char* path);
 };

@@ -63,6 +63,10 @@ void Rows(engine::Transform& card, MenuOptions& screen) {
         Link(card, "termsAndConditionsButton", "TERMS", "IconPage", RowY(3) - 0.02f);
     screen.ContactUI =
         Link(card, "ContactUI", "CONTACT US", "IconMail", RowY(4) - 0.02f, "ButtonTeal");
+    screen.Sound = screen.SoundToggle->object();
+    screen.Music = screen.MusicToggle->object();
+    screen.PrivacyPolicy = screen.PrivacyPolicyUI->object();
+    screen.Contact = screen.ContactUI->object();
     engine::SceneObject& consent = K::Node(card, "UpdateConsent", {0, RowY(5) - 0.02f});
     screen.UpdateConsent = consent;
     screen.ConsentUI =
@@ -95,8 +99,9 @@ MenuOptions& MenuOptionsLayout::Build() {
     K::Picture(h, "Card", "Popups", "PanelPopup", {0, 0}, S::CardDepth, kCardSize);
     K::Picture(h, "TitleRibbon", "Popups", "RibbonViolet", {0, kCardSize.y / 2}, S::FaceDepth,
                {0.7f, 0.17f});
-    K::Label(h, "Title", "SETTINGS", {.size = 0.065f, .maxWidth = 0.5f},
-             {0, kCardSize.y / 2 + 0.012f}, S::TextDepth);
+    screen.Title = K::Label(h, "Title", "SETTINGS", {.size = 0.065f, .maxWidth = 0.5f},
+                            {0, kCardSize.y / 2 + 0.012f}, S::TextDepth)
+                       .object();
     screen.CloseButton = K::PictureButton(h, "CloseButton", "Popups", "ButtonClose",
                                           {kCardSize.x / 2 - 0.04f, kCardSize.y / 2 - 0.03f},
                                           S::TextDepth + 2, {0.11f, 0.11f});
@@ -106,5 +111,6 @@ MenuOptions& MenuOptionsLayout::Build() {
                  {0, -kCardSize.y / 2 + 0.06f}, S::TextDepth);
     screen.VersionNumberText->SetOutline(engine::colors::kWhite, 0);
     screen.VersionNumberText->SetShadow(Vec2(0));
+    screen.VersionNumber = screen.VersionNumberText->object();
     return screen;
 }

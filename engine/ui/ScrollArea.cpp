@@ -38,13 +38,13 @@ void ScrollArea::Awake() {
     contentBase_ = content->LocalPosition();
 }
 
-float ScrollArea::VisibleLength() const {
+float ScrollArea::visibleAreaLength() const {
     const Rect r = HitRect();
     return axis == ScrollAxis::Vertical ? r.height : r.width;
 }
 
 float ScrollArea::MaxOffset() const {
-    return std::max(0.0f, contentLength - VisibleLength());
+    return std::max(0.0f, contentLength - visibleAreaLength());
 }
 
 float ScrollArea::Value() const {
@@ -95,7 +95,7 @@ void ScrollArea::EndDrag() {
 
 float ScrollArea::Rubber(float raw) const {
     const float max = MaxOffset();
-    const float view = std::max(VisibleLength(), 1e-4f);
+    const float view = std::max(visibleAreaLength(), 1e-4f);
     const float over = raw < 0 ? raw : raw > max ? raw - max : 0.0f;
     if (over == 0) {
         return raw;

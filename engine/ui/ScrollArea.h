@@ -28,7 +28,7 @@ public:
     Ref<Transform> content;
     UiEvent<float> onValueChanged;
 
-    float VisibleLength() const;
+    float visibleAreaLength() const;
     float MaxOffset() const;
     // How far the content has moved, local units, and as 0 (start) to 1 (end); both pass the
     // ends while dragged or springing.

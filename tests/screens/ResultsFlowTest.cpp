@@ -4,6 +4,8 @@
 // as a picture to look at.
 #include "core/GameData.h"
 #include "core/PlayerData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
 #include "engine/ui/UiControls.h"
 #include "menus/IMenu.h"
@@ -17,6 +19,7 @@
 #include "screens/MenuHighScore.h"
 #include "screens/MenuMain2.h"
 #include "screens/MenuMissionsComplete.h"
+#include "screens/ModelStage.h"
 #include "tools/drive/Driver.h"
 
 #include <cstdio>
@@ -91,6 +94,38 @@ protected:
         driver->RunFrames(1);
     }
 
+    // The run's rider and board stand in the stage's holder, on the layer its camera draws, and
+    // the rider's middle falls inside the window rectangle the camera draws into.
+    static void ExpectOnStage(const engine::Ref<engine::SceneObject>& rider,
+                              const engine::Ref<engine::SceneObject>& board,
+                              const engine::Ref<engine::SceneObject>& holder) {
+        ASSERT_TRUE(rider) << "a rider model";
+        ASSERT_TRUE(board) << "a board model";
+        ASSERT_TRUE(holder);
+        EXPECT_TRUE(rider->ActiveInHierarchy());
+        EXPECT_EQ(rider->transform().Parent(), &holder->transform());
+        EXPECT_EQ(board->transform().Parent(), &rider->transform()) << "the board under the rider";
+        const auto renderers = rider->GetComponentsInChildren<engine::MeshRenderer>(false);
+        EXPECT_FALSE(renderers.empty()) << "something to draw";
+        for (const engine::MeshRenderer* renderer : renderers) {
+            EXPECT_EQ(renderer->object().Layer(), ModelStage::Layer) << renderer->object().Name();
+        }
+        const ModelStage* stage =
+            holder->transform().Parent()
+                ? holder->transform().Parent()->object().GetComponent<ModelStage>()
+                : nullptr;
+        ASSERT_TRUE(stage && stage->View);
+        const engine::Camera& view = *stage->View;
+        EXPECT_TRUE(view.Enabled() && view.object().ActiveInHierarchy());
+        EXPECT_TRUE(view.Sees(ModelStage::Layer));
+        const engine::Rect pixels = view.PixelRect();
+        ASSERT_GT(pixels.width * pixels.height, 0);
+        const engine::Vec3 middle = rider->transform().Position() + engine::Vec3(0, 0.5f, 0);
+        const engine::Vec3 seen = view.WorldToScreenPoint(middle);
+        EXPECT_TRUE(pixels.Contains({seen.x, seen.y}))
+            << "the rider is in the picture: " << seen.x << "," << seen.y;
+    }
+
     std::unique_ptr<Driver> driver;
     uint64_t errorsAtStart = 0;
 };
@@ -114,6 +149,7 @@ TEST_F(ResultsFlow, ARunEndsOnTheDeathScreenWithItsTallyAndHomeBringsBackTheHub)
     EXPECT_EQ(death->CoinsValue->Text(), "850");
     EXPECT_EQ(death->TotalCoins->Text(), "20,850");
     Shot("death");
+    ExpectOnStage(death->playerObject, death->playerBikeObject, death->CharacterHolder);
     Run("press HomeButton");
     driver->RunSeconds(1);
     ASSERT_TRUE(Top<MenuMain2>());
@@ -134,6 +170,7 @@ TEST_F(ResultsFlow, ABestScoreShowsItselfFirstThenTheTallyEndsBesideABrokenBridg
     EXPECT_EQ(best->HighScore->Text(), "12345678") << "a plain number";
     driver->RunSeconds(2.5);
     Shot("highscore");
+    ExpectOnStage(best->m_PlayerObject, best->m_PlayerBikeObject, best->CharacterHolder);
     Run("press TapToContinue");
     driver->RunFrames(1);
     MenuDeath* death = Top<MenuDeath>();

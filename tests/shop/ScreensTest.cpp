@@ -6,6 +6,8 @@
 #include "core/PlayerData.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "screens/MenuCardCharacterUnlock.h"
 #include "screens/MenuCharacterSelect.h"
 #include "screens/MenuDaredevilPopup.h"
@@ -39,6 +41,11 @@ void SetRich() {
     PlayerData::SetCoins(kRich);
     GameData::GemsToSpend = kRich;
     PlayerData::SetGems(kRich);
+}
+
+std::string TabFrame(const engine::Ref<engine::Button>& tab) {
+    const auto* sprite = tab ? tab->object().GetComponent<engine::Sprite>() : nullptr;
+    return sprite && sprite->Frame() ? sprite->Frame()->name : std::string();
 }
 
 template <class T> void Push(Game& game) {
@@ -191,9 +198,16 @@ TEST(Screens, TheStoreScreensShowWithEightDigitWallets) {
         game.Seconds(1.5);
         ASSERT_TRUE(Game::Top<MenuCharacterSelect>());
         game.Shot("select-riders");
+        MenuCharacterSelect* select = Game::Top<MenuCharacterSelect>();
+        const std::string ridersOpen[] = {TabFrame(select->Characters), TabFrame(select->Bikes)};
         game.Run("press Bikes");
         game.Seconds(1);
         game.Shot("select-boards");
+        // Each tab looks different open and closed, and a closed tab looks like the other closed.
+        const std::string boardsOpen[] = {TabFrame(select->Characters), TabFrame(select->Bikes)};
+        EXPECT_NE(ridersOpen[0], boardsOpen[0]);
+        EXPECT_NE(ridersOpen[1], boardsOpen[1]);
+        EXPECT_EQ(ridersOpen[1], boardsOpen[0]);
         game.Run("key Escape");
         game.Seconds(1);
         Push<MenuFacebookPopupMainMenu>(game);
