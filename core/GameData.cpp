@@ -27,11 +27,11 @@ void Report(MissionType type, float amount) {
 } // namespace
 
 int32_t GameData::CoinsToSpend() {
-    return m_CoinsToSpend;
+    return localCoinsToSpend;
 }
 
 void GameData::SetCoinsToSpend(int32_t value) {
-    const int32_t current = m_CoinsToSpend;
+    const int32_t current = localCoinsToSpend;
     if (value < current) {
         const auto spent = static_cast<int64_t>(current) - value;
         Achievements::AddProgressToAchievements(AchievementType::SpendCoins,
@@ -40,7 +40,7 @@ void GameData::SetCoinsToSpend(int32_t value) {
         Achievements::AddProgressToAchievements(AchievementType::HaveCoins,
                                                 static_cast<float>(value));
     }
-    m_CoinsToSpend = value;
+    localCoinsToSpend = value;
 }
 
 int32_t GameData::EventCoinsCollected() {

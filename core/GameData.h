@@ -164,7 +164,7 @@ private:
     static void CountConsumableUse(Consumable item);
     static void ReportCoins(int32_t coins);
 
-    static inline int32_t m_CoinsToSpend = 0;
+    static inline int32_t localCoinsToSpend = 0;
     static inline int32_t m_EventCoinsCollected = 0;
     static inline int32_t m_HelmetQuantity = 0;
     static inline int32_t m_SuperBoostQuantity = 0;

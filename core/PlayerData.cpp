@@ -1,6 +1,7 @@
 #include "core/PlayerData.h"
 
 #include "core/DeviceProfiles.h"
+#include "core/PlayerDataMemory.h"
 #include "core/QLUtility.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Log.h"
@@ -12,22 +13,14 @@
 
 namespace {
 
-constexpr bool kFlush = true;
-constexpr bool kKeep = false;
-constexpr int32_t kNotRead = -1;
+using player_data::kFlush;
+using player_data::kKeep;
+using player_data::kNotRead;
+
 constexpr int64_t kSecondsBetweenGemVideos = 86400;
 constexpr int32_t kDefaultFriendCheckWait = 10;
 constexpr int64_t kPotatoMemoryMegabytes = 1536;
 
-constexpr const char* kHelmetUsed = "HelmetUsed";
-constexpr const char* kSuperBoostUsed = "SuperBoostUsed";
-constexpr const char* kDeathRocketUsed = "DeathRocketUsed";
-constexpr const char* kPickedUpMagnet = "PickedUpMagnet";
-constexpr const char* kPickedUpScoreMultiplier = "PickedUpScoreMultiplier";
-constexpr const char* kPickedUpJetpack = "PickedUpJetpack";
-constexpr const char* kNumDiffConsumablesUsed = "NumDiffConsumablesUsed";
-constexpr const char* kNumDiffPowerupsUsed = "NumDiffPowerupsUsed";
-constexpr const char* kCompletedTutorial = "CompTut";
 constexpr const char* kTimeClickedVideo = "TimeClickedVideo ";
 constexpr const char* kTimeUpdatedFriends = "TimeUpdatedFriends ";
 constexpr const char* kTimeBeforeNextFriendCheck = "TimeBeforeNextFriendCheck";
@@ -47,25 +40,6 @@ std::optional<std::string> MonthlyPopupKey() {
 }
 
 } // namespace
-
-struct PlayerData::Memory {
-    bool LoadedTutorial = false;
-    bool compTut = false;
-    int32_t _CharacterSelected = kNotRead;
-    int32_t _CharacterCostumeSelected = kNotRead;
-    int32_t _BikeSelected = kNotRead;
-    int32_t _GliderSelected = kNotRead;
-    bool LocalHelmet = GetBoolSecure(kHelmetUsed);
-    bool LocalSuperBoost = GetBoolSecure(kSuperBoostUsed);
-    bool LocalDeathRocket = GetBoolSecure(kDeathRocketUsed);
-    bool LocalMagnet = GetBoolSecure(kPickedUpMagnet);
-    bool LocalMult = GetBoolSecure(kPickedUpScoreMultiplier);
-    bool LocalJetpack = GetBoolSecure(kPickedUpJetpack);
-    int32_t LocalNumDiffConsumablesUsed = GetIntSecure(kNumDiffConsumablesUsed);
-    int32_t LocalNumDiffPowerupsUsed = GetIntSecure(kNumDiffPowerupsUsed);
-    int32_t TimeUpdatedFriends = 0;
-    int32_t TimeBeforeNextFriendCheck = 0;
-};
 
 PlayerData::Memory& PlayerData::Local() {
     // Read on first use, once the program has opened its store.
@@ -399,165 +373,6 @@ void PlayerData::SetShownMonthlyPopup(bool shown) {
     if (const std::optional<std::string> key = MonthlyPopupKey()) {
         WriteInt(*key, shown ? 1 : 0, kKeep);
     }
-}
-
-// Guarded values.
-
-int32_t PlayerData::Gems() {
-    return GetIntSecure("GemValue", DefaultGems);
-}
-void PlayerData::SetGems(int32_t value) {
-    WriteIntSecure("GemValue", value, kFlush);
-}
-int32_t PlayerData::CoinDoubler() {
-    return GetIntSecure(DoubleCoinsKey);
-}
-void PlayerData::SetCoinDoubler(int32_t value) {
-    WriteIntSecure(DoubleCoinsKey, value, kFlush);
-}
-int32_t PlayerData::CoinSkinPack() {
-    return GetIntSecure("CoinSkinPack");
-}
-void PlayerData::SetCoinSkinPack(int32_t value) {
-    engine::Log::Info("Accessed");
-    WriteIntSecure("CoinSkinPack", value, kFlush);
-}
-int32_t PlayerData::NumDiffConsumablesUsed() {
-    return GetIntSecure(kNumDiffConsumablesUsed);
-}
-void PlayerData::SetNumDiffConsumablesUsed(int32_t value) {
-    SetIntSecure(kNumDiffConsumablesUsed, value);
-    Local().LocalNumDiffConsumablesUsed = value;
-}
-int32_t PlayerData::NumDiffPowerupsUsed() {
-    return GetIntSecure(kNumDiffPowerupsUsed);
-}
-void PlayerData::SetNumDiffPowerupsUsed(int32_t value) {
-    SetIntSecure(kNumDiffPowerupsUsed, value);
-    Local().LocalNumDiffPowerupsUsed = value;
-}
-
-bool PlayerData::CompletedTutorial() {
-    Memory& memory = Local();
-    if (!memory.LoadedTutorial) {
-        memory.compTut = GetBoolSecure(kCompletedTutorial);
-        memory.LoadedTutorial = true;
-    }
-    return memory.compTut;
-}
-
-void PlayerData::SetCompletedTutorial(bool value) {
-    SetBoolSecure(kCompletedTutorial, value);
-    Local().compTut = value;
-    Local().LoadedTutorial = true;
-}
-
-bool PlayerData::FirstTime() {
-    return GetBoolSecure("FirstTime", true);
-}
-void PlayerData::SetFirstTime(bool value) {
-    WriteBoolSecure("FirstTime", value, kKeep);
-}
-bool PlayerData::PlayedBefore() {
-    return GetBoolSecure("FirstPlay");
-}
-void PlayerData::SetPlayedBefore(bool value) {
-    WriteBoolSecure("FirstPlay", value, kFlush);
-}
-bool PlayerData::FirstOpen() {
-    return GetBoolSecure("QLPref_FirstOpen", true);
-}
-void PlayerData::SetFirstOpen(bool value) {
-    WriteBoolSecure("QLPref_FirstOpen", value, kFlush);
-}
-bool PlayerData::BeenOnHill() {
-    return GetBoolSecure("BeenOnHill");
-}
-void PlayerData::SetBeenOnHill(bool value) {
-    WriteBoolSecure("BeenOnHill", value, kFlush);
-}
-bool PlayerData::Glided() {
-    return GetBoolSecure("Glided");
-}
-void PlayerData::SetGlided(bool value) {
-    WriteBoolSecure("Glided", value, kFlush);
-}
-bool PlayerData::Revived() {
-    return GetBoolSecure("Revived");
-}
-void PlayerData::SetRevived(bool value) {
-    WriteBoolSecure("Revived", value, kKeep);
-}
-bool PlayerData::ShowingNewMissionTag() {
-    return GetBoolSecure("ShowingNewMissionTag", true);
-}
-void PlayerData::SetShowingNewMissionTag(bool value) {
-    WriteBoolSecure("ShowingNewMissionTag", value, kFlush);
-}
-bool PlayerData::ShowingNewDailyMissionTag() {
-    return GetBoolSecure("ShowingNewDailyMissionTag", true);
-}
-void PlayerData::SetShowingNewDailyMissionTag(bool value) {
-    WriteBoolSecure("ShowingNewDailyMissionTag", value, kFlush);
-}
-
-// Once-only flags.
-
-void PlayerData::MarkUsed(bool& local, std::string_view key, Counter counter, bool value) {
-    if (!value || local) {
-        return;
-    }
-    if (counter == Counter::Consumables) {
-        SetNumDiffConsumablesUsed(QLUtility::SaturatingAdd(NumDiffConsumablesUsed(), 1));
-    } else {
-        SetNumDiffPowerupsUsed(QLUtility::SaturatingAdd(NumDiffPowerupsUsed(), 1));
-    }
-    local = true;
-    SetBoolSecure(key, true);
-}
-
-bool PlayerData::HelmetUsed() {
-    return GetBoolSecure(kHelmetUsed);
-}
-void PlayerData::SetHelmetUsed(bool value) {
-    MarkUsed(Local().LocalHelmet, kHelmetUsed, Counter::Consumables, value);
-}
-bool PlayerData::SuperBoostUsed() {
-    return GetBoolSecure(kSuperBoostUsed);
-}
-void PlayerData::SetSuperBoostUsed(bool value) {
-    MarkUsed(Local().LocalSuperBoost, kSuperBoostUsed, Counter::Consumables, value);
-}
-bool PlayerData::DeathRocketUsed() {
-    return GetBoolSecure(kDeathRocketUsed);
-}
-void PlayerData::SetDeathRocketUsed(bool value) {
-    MarkUsed(Local().LocalDeathRocket, kDeathRocketUsed, Counter::Consumables, value);
-}
-bool PlayerData::PickedUpMagnet() {
-    return GetBoolSecure(kPickedUpMagnet);
-}
-void PlayerData::SetPickedUpMagnet(bool value) {
-    MarkUsed(Local().LocalMagnet, kPickedUpMagnet, Counter::Powerups, value);
-}
-bool PlayerData::PickedUpScoreMultiplier() {
-    return GetBoolSecure(kPickedUpScoreMultiplier);
-}
-void PlayerData::SetPickedUpScoreMultiplier(bool value) {
-    MarkUsed(Local().LocalMult, kPickedUpScoreMultiplier, Counter::Powerups, value);
-}
-bool PlayerData::PickedUpJetpack() {
-    return GetBoolSecure(kPickedUpJetpack);
-}
-void PlayerData::SetPickedUpJetpack(bool value) {
-    MarkUsed(Local().LocalJetpack, kPickedUpJetpack, Counter::Powerups, value);
-}
-
-int32_t PlayerData::LocalNumDiffConsumablesUsed() {
-    return Local().LocalNumDiffConsumablesUsed;
-}
-int32_t PlayerData::LocalNumDiffPowerupsUsed() {
-    return Local().LocalNumDiffPowerupsUsed;
 }
 
 // Device and timers.

@@ -8,6 +8,7 @@
 #include "engine/ui/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <fmt/format.h>
@@ -126,6 +127,12 @@ engine::Clock::TimePoint QLUtility::GetNextOccurringDay(engine::Clock::TimePoint
         next += days{kDaysInWeek};
     }
     return next;
+}
+
+std::string QLUtility::UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
 std::string QLUtility::ScrambleStringFlip(std::string_view src) {

@@ -27,6 +27,8 @@ public:
     static engine::Vec3 Bezier(const std::vector<engine::Vec3>& points, float t);
     // Percent-encodes what may not stand in a URL; reserved characters stay.
     static std::string URLEscape(std::string_view url);
+    // Letters A to Z in capitals; other bytes, UTF-8 ones among them, as they are.
+    static std::string UpperCase(std::string text);
     static void TweenPositionEaseInOut(engine::SceneObject& object, float duration,
                                        engine::Vec3 position);
     static void TweenScaleEaseInOut(engine::SceneObject& object, float duration,

@@ -14,38 +14,23 @@
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
 #include "menus/QLMsgBox.h"
+#include "menus/RefSetters.h"
 #include "player/GamePlayer.h"
 #include "progression/DailyTaskManager.h"
 #include "progression/Mission.h"
 #include "run/csTottergo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fmt/format.h>
 
 namespace {
 
+using ref_setters::SetActive;
+using ref_setters::SetText;
+
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 std::chrono::seconds SinceLocalMidnight() {
     const std::time_t now = std::chrono::system_clock::to_time_t(engine::Clock::Now());
@@ -161,8 +146,8 @@ void MenuPause::ShowDailyWord() {
     if (!task || !whole || !collected) {
         return;
     }
-    whole->SetText(UpperCase(task->m_CurrentWord));
-    collected->SetText(UpperCase(task->GetCurrentProgress()));
+    whole->SetText(QLUtility::UpperCase(task->m_CurrentWord));
+    collected->SetText(QLUtility::UpperCase(task->GetCurrentProgress()));
     engine::Transform& t = whole->transform();
     const engine::Vec3 at = t.LocalPosition();
     t.SetLocalPosition(engine::Vec3(-whole->MeasuredSize().x * 0.5f, at.y, at.z));

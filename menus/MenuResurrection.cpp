@@ -12,6 +12,7 @@
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
 #include "menus/QLMsgBox.h"
+#include "menus/RefSetters.h"
 #include "player/GamePlayer.h"
 #include "run/csTottergo.h"
 #include "services/InternetReachability.h"
@@ -22,20 +23,11 @@
 
 namespace {
 
+using ref_setters::SetActive;
+using ref_setters::SetText;
+
 constexpr int32_t kRevivePromptStep = 12;
 constexpr int32_t kGemReviveStep = 11;
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
-}
 
 template <class Handler>
 void Bind(const engine::Ref<engine::Button>& button, engine::Ref<MenuResurrection> screen,

@@ -116,6 +116,7 @@ IMenu* NMenuManager::TopMenu() const {
 
 std::vector<std::string> NMenuManager::StackNames() const {
     std::vector<std::string> names;
+    names.reserve(MenuStack.size());
     for (const engine::Ref<IMenu>& menu : MenuStack) {
         names.push_back(menu ? IMenu::ClassName(*menu) : std::string("null"));
     }

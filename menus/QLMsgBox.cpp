@@ -8,19 +8,7 @@
 #include "menus/BackKey.h"
 #include "menus/IMenu.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
-
-namespace {
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-} // namespace
 
 void QLMsgBox::Show(const std::string& title, const std::string& message, QLMsgBoxType type,
                     QLMsgBoxHandler handler) {
@@ -29,7 +17,8 @@ void QLMsgBox::Show(const std::string& title, const std::string& message, QLMsgB
         engine::Log::Warning("{}", NoInstanceLog);
         return;
     }
-    box->MessageBoxQueue.push_back({UpperCase(title), message, type, std::move(handler)});
+    box->MessageBoxQueue.push_back(
+        {QLUtility::UpperCase(title), message, type, std::move(handler)});
 }
 
 void QLMsgBox::Show(const std::string& title, const std::string& message, QLMsgBoxType type) {

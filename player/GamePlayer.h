@@ -72,6 +72,8 @@ public:
     static constexpr int32_t sideCheckCollisionMask = -262145;
     static constexpr int32_t shadowCollisionMask = -262145;
     static constexpr int32_t grindCurveCheckCollisionMask = 524288;
+    // The masks are written as the track's signed values; the ray casts take their bits.
+    static constexpr uint32_t LayerBits(int32_t mask) { return static_cast<uint32_t>(mask); }
     static constexpr float rayHeight = 0.55f;
 
     static constexpr float kCellLength = 39.99f;
@@ -263,6 +265,8 @@ protected:
 
 private:
     // Step.
+    void SteadyAfterStart(csSmoothFollow* follow);
+    void FollowRiderModel();
     void CountAirTime();
     void StepAlive();
     void FallWhenDead();

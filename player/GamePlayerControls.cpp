@@ -1,5 +1,6 @@
 // The rider's answers to the gestures: lane changes, slides, jumps with their queue and the
-// double jump, landings, springs, the stumble, the glide and the tutorial's gating and slow-down.
+// double jump, landings, springs, the stumble and the tutorial's gating and slow-down. The glide
+// has a file of its own.
 #include "core/GameAudioController.h"
 #include "core/GameConstants.h"
 #include "core/GameData.h"
@@ -23,7 +24,6 @@
 #include "player/TutorialTile.h"
 #include "progression/Mission.h"
 #include "run/QLTile.h"
-#include "run/csTottergo.h"
 #include "run/stCell.h"
 #include "services/QLFirebaseManager.h"
 #include "services/QLTenjinManager.h"
@@ -39,10 +39,6 @@ constexpr float kStumbleFade = 2;
 constexpr float kStumbleShake = 3;
 constexpr float kStumbleEasing = 15;
 constexpr float kSpringCoolDown = 0.5f;
-constexpr float kGliderOpensAfter = 0.1f;
-constexpr float kGliderSoundAfter = 0.2f;
-constexpr float kFlightTilesAfter = 3;
-constexpr float kSecondFlightSeconds = 15;
 
 void Report(MissionType type, float amount = 1) {
     Mission::AddProgressToMissions(type, amount);
@@ -378,97 +374,6 @@ engine::Routine GamePlayer::ResetSpring() {
     if (!RunTimer::Over()) {
         canSpring = true;
     }
-}
-
-// The glide.
-
-float GamePlayer::GlideLength() {
-    const auto level = static_cast<size_t>(
-        std::clamp<int32_t>(GameData::GliderLevel, 0, PlayerData::MaxUpgradeLevel));
-    return GameData::BaseGlider + GameData::GliderPower * PlayerData::GliderLengths[level];
-}
-
-bool GamePlayer::BrokenBridgeNear() const {
-    const stCell* cell = CurrentCell();
-    if (!cell) {
-        return false;
-    }
-    const std::shared_ptr<stCell> next = cell->GetNextCell();
-    return cell->CellType == enCellType::Broken_Bridge ||
-           (next && next->CellType == enCellType::Broken_Bridge);
-}
-
-engine::Routine GamePlayer::WaitPastBrokenBridge(float seconds) {
-    float elapsed = 0;
-    while (elapsed < seconds || BrokenBridgeNear()) {
-        co_await engine::EndOfFrame();
-        if (RunTimer::Over()) {
-            co_return;
-        }
-        elapsed += RunTimer::Step();
-    }
-}
-
-engine::Routine GamePlayer::OpenGlider() {
-    gliderTimeRemaining = GlideLength();
-    co_await WaitPastBrokenBridge(kGliderOpensAfter);
-    if (RunTimer::Over()) {
-        co_return;
-    }
-    playerAnim->OpenGlider();
-    co_await WaitPastBrokenBridge(kGliderSoundAfter);
-    if (!RunTimer::Over()) {
-        GameAudioController::PlayGliderOpen();
-    }
-}
-
-engine::Routine GamePlayer::StopFlying() {
-    const float length = GlideLength();
-    gliderTimeRemaining = length;
-    float elapsed = 0;
-    while (elapsed < length || BrokenBridgeNear()) {
-        co_await engine::EndOfFrame();
-        if (RunTimer::Over()) {
-            co_return;
-        }
-        elapsed += RunTimer::Step();
-        gliderTimeRemaining = length - elapsed;
-    }
-    CompleteGlide(length);
-    co_await RunTimer::Wait(kFlightTilesAfter);
-    if (RunTimer::Over()) {
-        co_return;
-    }
-    GameData::SpawnFlightTiles = false;
-    GameData::SpawnFlightTiles2 = true;
-    if (csTottergo* controller = csTottergo::Instance.Get()) {
-        controller->ClearUninitilized();
-    }
-    co_await RunTimer::Wait(kSecondFlightSeconds);
-    if (RunTimer::Over()) {
-        co_return;
-    }
-    GameData::SpawnFlightTiles2 = false;
-    if (csTottergo* controller = csTottergo::Instance.Get()) {
-        controller->ClearUninitilized();
-    }
-}
-
-void GamePlayer::CompleteGlide(float length) {
-    Report(MissionType::SecondsInClouds, length);
-    if (currentPlayerState != PlayerState::Dead) {
-        currentPlayerState = PlayerState::Running;
-        playerAnim->StopGlide();
-        playerMovement->m_TargetTilt = 0; // the glide lands in the middle lane
-    }
-    if (NMenuManager* menus = NMenuManager::Manager.Get()) {
-        menus->HideGliderMeter();
-        menus->HideTapGlider();
-        menus->HiderTiltGlider();
-    }
-    PlayerData::SetBeenOnHill(true);
-    PlayerData::SetGlided(true);
-    GameAudioController::PlayGliderClose();
 }
 
 // The tutorial's slow-down.

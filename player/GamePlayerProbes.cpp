@@ -37,10 +37,6 @@ constexpr float kRailSnap = 0.75f;
 constexpr float kRailCentre = 0.01f;
 constexpr Vec3 kPipeLookAhead{0, 0, 0.1f};
 
-uint32_t Mask(int32_t mask) {
-    return static_cast<uint32_t>(mask);
-}
-
 csTottergo* Controller(const engine::Ref<csTottergo>& own) {
     return own ? own.Get() : csTottergo::Instance.Get();
 }
@@ -114,7 +110,7 @@ void GamePlayer::CalculateForwardCollisionForPosition(const Vec3& p) {
         return;
     }
     const bool sliding = playerMovement->m_PlayerSlide > 0;
-    const uint32_t mask = Mask(sliding ? slidingCollisionMask : forwardCollisionMask);
+    const uint32_t mask = LayerBits(sliding ? slidingCollisionMask : forwardCollisionMask);
     if (glm::dot(previousPlayerPos, previousPlayerPos) < kNotSetSquared) {
         previousPlayerPos = p;
     }
@@ -158,7 +154,7 @@ bool GamePlayer::AheadWithinStep(const Vec3& from, const Vec3& p, uint32_t mask,
 void GamePlayer::CheckPipeEntry(const Vec3& p) {
     const Vec3 probe = p + playerRayOffset;
     if (!engine::Physics::Raycast(previousPlayerPos + playerRayOffset, Vec3Forward(playerDirection),
-                                  kProbeReach, Mask(forwardCollisionMask), frontRayCast)) {
+                                  kProbeReach, LayerBits(forwardCollisionMask), frontRayCast)) {
         return;
     }
     const bool near =
@@ -240,7 +236,7 @@ void GamePlayer::CheckRight(const Vec3& p) {
 // A wall within touching distance on the side the rider moves to takes the lane change back.
 void GamePlayer::SideProbe(const Vec3& p, bool left) {
     const Vec3 direction = left ? Vec3Left(playerDirection) : Vec3Right(playerDirection);
-    const uint32_t mask = Mask(sideCheckCollisionMask);
+    const uint32_t mask = LayerBits(sideCheckCollisionMask);
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(p + playerRayOffsetSide, direction, kSideReach, mask, hit) &&
         !engine::Physics::Raycast(p + playerRayOffsetSide2, direction, kSideReach, mask, hit)) {
@@ -265,7 +261,7 @@ void GamePlayer::CheckGrindCurve(float deltaTime) {
     }
     const Vec3 model = playerTransform->Position();
     const Vec3 right = Vec3Right(playerDirection);
-    const uint32_t mask = Mask(grindCurveCheckCollisionMask);
+    const uint32_t mask = LayerBits(grindCurveCheckCollisionMask);
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(model + PLAYER_RAY_OFFSET_GRIND, right, kRailReach, mask, hit) &&
         !engine::Physics::Raycast(model + PLAYER_RAY_OFFSET_GRIND2, right, kRailReach, mask, hit)) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Model.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/World.h"
 
 void BMXCharacterAssetData::Load() {
     engine::SceneObject* model = engine::Model::Load(Path);
@@ -26,4 +27,20 @@ void BMXCharacterAssetData::Unload() {
         engine::Model::Unload(Path);
     }
     m_ObjectData.Reset();
+}
+
+engine::SceneObject* BMXCharacterAssetData::ShownCopy(BMXCharacterAssetData* record) {
+    if (!record) {
+        return nullptr;
+    }
+    if (!record->IsLoaded()) {
+        record->Load();
+    }
+    engine::SceneObject* original = record->IsLoaded() ? record->ObjectData() : nullptr;
+    if (!original) {
+        return nullptr;
+    }
+    engine::SceneObject& copy = engine::Instantiate(*original);
+    copy.SetActive(true);
+    return &copy;
 }

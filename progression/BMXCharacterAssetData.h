@@ -17,6 +17,8 @@ public:
     engine::SceneObject* ObjectData() const;
     // Lets the template go; copies already placed stay.
     void Unload();
+    // A shown copy of the record's template, loading it first; null without a record or a model.
+    static engine::SceneObject* ShownCopy(BMXCharacterAssetData* record);
 
     std::string Path;
 

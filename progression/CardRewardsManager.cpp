@@ -70,5 +70,7 @@ bool CardRewardsManager::CanGetToken() const {
 TokenRewards& CardRewardsManager::GetRandomTokenReward() {
     const TokenRewards* drawn = GetRandomFromWeightedList::GetRandomItem(
         std::span<const TokenRewards>(characterBikeTokens));
+    // Both point into the same vector, whose elements are of exactly this type.
+    // NOLINTNEXTLINE(bugprone-pointer-arithmetic-on-polymorphic-object)
     return characterBikeTokens[static_cast<size_t>(drawn - characterBikeTokens.data())];
 }

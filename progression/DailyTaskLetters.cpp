@@ -15,21 +15,6 @@
 
 namespace {
 
-float YawOf(enCellDir direction, float current) {
-    switch (direction) {
-    case enCellDir::North:
-        return 0;
-    case enCellDir::East:
-        return 90;
-    case enCellDir::South:
-        return 180;
-    case enCellDir::West:
-        return 270;
-    default:
-        return current;
-    }
-}
-
 // The letter's own model ("Letters/A"), when it is packaged.
 engine::SceneObject* LetterModel(char letter) {
     const std::string path = std::string(DailyTaskManager::LetterTexturePrefix) +

@@ -3,6 +3,7 @@
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "engine/scene/Time.h"
+#include "menus/RefSetters.h"
 #include "progression/Mission.h"
 #include "progression/MissionDescription.h"
 #include "run/csTottergo.h"
@@ -12,23 +13,14 @@
 
 namespace {
 
+using ref_setters::SetActive;
+using ref_setters::SetText;
+
 constexpr const char* kSkipText = "SKIP";
 constexpr const char* kCompleteText = "COMPLETE";
 
 bool RunPlaying() {
     return GameData::GameState == GameState::Playing;
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
 }
 
 float Fraction(float elapsed, float length) {

@@ -53,14 +53,15 @@ public:
         }
         return static_cast<Kind&>(*s_Newest);
     }
-
-protected:
-    PublishedToken() { s_Newest = this; }
+    // Public as the base's is: a token is destroyed through either.
     ~PublishedToken() override {
         if (s_Newest == this) {
             s_Newest = nullptr;
         }
     }
+
+protected:
+    PublishedToken() { s_Newest = this; }
 
 private:
     static inline PublishedToken* s_Newest = nullptr;

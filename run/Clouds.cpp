@@ -8,8 +8,10 @@ void Clouds::Awake() {
 
 engine::Vec3 Clouds::PlaceOffset(int32_t place) {
     constexpr int32_t kAcross = 3;
-    return {static_cast<float>(place % kAcross) * Spacing - Spacing, BaseHeight,
-            static_cast<float>(place / kAcross) * Spacing - Spacing};
+    const int32_t column = place % kAcross;
+    const int32_t row = place / kAcross;
+    return {static_cast<float>(column) * Spacing - Spacing, BaseHeight,
+            static_cast<float>(row) * Spacing - Spacing};
 }
 
 PoolingManager::Handle Clouds::SpawnCloud(const engine::Vec3& position,

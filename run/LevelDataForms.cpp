@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -63,4 +64,22 @@ engine::Vec3 LevelDataForms::Vector(std::string_view text) {
         start = comma == std::string_view::npos ? text.size() : comma + 1;
     }
     return vector;
+}
+
+std::string LevelDataForms::Text(const nlohmann::json& record, const char* key) {
+    const auto it = record.find(key);
+    if (it == record.end() || it->is_null()) {
+        return {};
+    }
+    if (it->is_string()) {
+        return it->get<std::string>();
+    }
+    if (it->is_number() || it->is_boolean()) {
+        return it->dump();
+    }
+    throw LevelDataError("a text or a number is needed");
+}
+
+float LevelDataForms::Required(const Where& where, const nlohmann::json& record, const char* key) {
+    return Key(where, key, [&] { return Number(Text(record, key)); });
 }

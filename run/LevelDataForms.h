@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <fmt/format.h>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ public:
     static bool LenientTruth(std::string_view text);
     // The first three parts of "x,y,z"; more are ignored.
     static engine::Vec3 Vector(std::string_view text);
+
+    // A key of a record as text: a missing key reads as empty text; numbers and flags read as they
+    // are written.
+    static std::string Text(const nlohmann::json& record, const char* key);
+    // A number the record must have.
+    static float Required(const Where& where, const nlohmann::json& record, const char* key);
 
     template <class E> static E Name(std::string_view text, std::string_view enumeration) {
         E value{};

@@ -22,20 +22,6 @@ enum List : size_t { City, Park, Glider, Glider2, Boost, FromPark, FromCity, Meg
 constexpr size_t kListCount = 9;
 using Lists = std::array<SegmentList, kListCount>;
 
-std::string Text(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    if (it == record.end() || it->is_null()) {
-        return {};
-    }
-    if (it->is_string()) {
-        return it->get<std::string>();
-    }
-    if (it->is_number() || it->is_boolean()) {
-        return it->dump();
-    }
-    throw LevelDataError("a text or a number is needed");
-}
-
 std::vector<List> ListsOf(SegmentSpawnLoc location) {
     switch (location) {
     case SegmentSpawnLoc::Anywhere:
@@ -69,7 +55,7 @@ std::vector<List> ListsOf(SegmentSpawnLoc location) {
 // Any error while reading it counts as false.
 bool IsEditorOnly(const Json& record) {
     try {
-        return F::LenientTruth(Text(record, "EditorDev"));
+        return F::LenientTruth(F::Text(record, "EditorDev"));
     } catch (const std::exception&) {
         return false;
     }
@@ -101,17 +87,13 @@ std::vector<std::shared_ptr<QLTile>> ReadTiles(const F::Where& where, const Json
     });
 }
 
-float Required(const F::Where& where, const Json& record, const char* key) {
-    return F::Key(where, key, [&] { return F::Number(Text(record, key)); });
-}
-
 Segment ReadSegment(const F::Where& where, const Json& record) {
     auto segment = std::make_shared<TRSegmentManager::TRSegment>();
     segment->Definitions = ReadTiles(where, record);
-    segment->Name = F::Key(where, "Name", [&] { return Text(record, "Name"); });
-    segment->MinSpawnDistance = Required(where, record, "MinSpawnDistance");
-    segment->MaxSpawnDistance = Required(where, record, "MaxSpawnDistance");
-    segment->TimeUntilNextAllowed = Required(where, record, "TimeUntilNextAllowed");
+    segment->Name = F::Key(where, "Name", [&] { return F::Text(record, "Name"); });
+    segment->MinSpawnDistance = F::Required(where, record, "MinSpawnDistance");
+    segment->MaxSpawnDistance = F::Required(where, record, "MaxSpawnDistance");
+    segment->TimeUntilNextAllowed = F::Required(where, record, "TimeUntilNextAllowed");
     return segment;
 }
 
@@ -146,9 +128,9 @@ void AddSegment(const F::Where& where, const Json& record, bool testRun, Lists& 
                 Lists& test) {
     const Segment segment = ReadSegment(where, record);
     const bool shouldTest =
-        F::Key(where, "ShouldTest", [&] { return F::LenientTruth(Text(record, "ShouldTest")); });
+        F::Key(where, "ShouldTest", [&] { return F::LenientTruth(F::Text(record, "ShouldTest")); });
     const SegmentSpawnLoc location = F::Key(where, "location", [&] {
-        return QLSegmentLoader::GetSpawnLocFromName(Text(record, "location"));
+        return QLSegmentLoader::GetSpawnLocFromName(F::Text(record, "location"));
     });
     for (List list : ListsOf(location)) {
         if (testRun && shouldTest) {

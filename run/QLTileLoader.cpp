@@ -13,21 +13,6 @@ namespace {
 using Json = nlohmann::json;
 using F = LevelDataForms;
 
-// A missing key reads as empty text; numbers and flags read as they are written.
-std::string Text(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    if (it == record.end() || it->is_null()) {
-        return {};
-    }
-    if (it->is_string()) {
-        return it->get<std::string>();
-    }
-    if (it->is_number() || it->is_boolean()) {
-        return it->dump();
-    }
-    throw LevelDataError("a text or a number is needed");
-}
-
 // A missing key reads as an empty array.
 const Json& Array(const Json& record, const char* key) {
     static const Json kEmpty = Json::array();
@@ -53,46 +38,42 @@ std::vector<engine::Vec3> Vectors(const F::Where& where, const Json& record, con
 
 template <class E>
 E Enum(const F::Where& where, const Json& record, const char* key, const char* enumeration) {
-    return F::Key(where, key, [&] { return F::Name<E>(Text(record, key), enumeration); });
+    return F::Key(where, key, [&] { return F::Name<E>(F::Text(record, key), enumeration); });
 }
 
 template <class E>
 E EnumOr(const F::Where& where, const Json& record, const char* key, const char* enumeration,
          E fallback) {
     return F::Key(where, key, [&] {
-        const std::string text = Text(record, key);
+        const std::string text = F::Text(record, key);
         return text.empty() ? fallback : F::Name<E>(text, enumeration);
     });
 }
 
 float NumberOr(const F::Where& where, const Json& record, const char* key, float fallback) {
     return F::Key(where, key, [&] {
-        const std::string text = Text(record, key);
+        const std::string text = F::Text(record, key);
         return text.empty() ? fallback : F::Number(text);
     });
 }
 
-float Required(const F::Where& where, const Json& record, const char* key) {
-    return F::Key(where, key, [&] { return F::Number(Text(record, key)); });
-}
-
 bool TruthOr(const F::Where& where, const Json& record, const char* key, bool fallback) {
     return F::Key(where, key, [&] {
-        const std::string text = Text(record, key);
+        const std::string text = F::Text(record, key);
         return text.empty() ? fallback : F::StrictTruth(text);
     });
 }
 
 engine::Vec3 VectorOr(const F::Where& where, const Json& record, const char* key) {
     return F::Key(where, key, [&] {
-        const std::string text = Text(record, key);
+        const std::string text = F::Text(record, key);
         return text.empty() ? engine::Vec3(0) : F::Vector(text);
     });
 }
 
 int32_t CoinsOr(const F::Where& where, const Json& record, const char* key, int32_t fallback) {
     return F::Key(where, key, [&] {
-        const std::string text = Text(record, key);
+        const std::string text = F::Text(record, key);
         const int32_t count = text.empty() ? fallback : F::WholeNumber(text);
         if (count < 0 || count > CoinCurveGenerator::MaxArcCoins) {
             throw LevelDataError(
@@ -158,12 +139,12 @@ std::shared_ptr<const TRObstacleDefinition> ReadObstacle(const F::Where& where,
         return 0;
     });
     def->RotationNodes = Vectors(where, record, "rotationNodes");
-    def->MovementActivationDistance = Required(where, record, "activationDistance");
-    def->RotationActivationDistance = Required(where, record, "rotationActivationDistance");
+    def->MovementActivationDistance = F::Required(where, record, "activationDistance");
+    def->RotationActivationDistance = F::Required(where, record, "rotationActivationDistance");
     def->NodeWrapMode = F::Key(where, "wrapMode", [&] {
-        return QLTileLoader::GetWrapModeFromName(Text(record, "wrapMode"));
+        return QLTileLoader::GetWrapModeFromName(F::Text(record, "wrapMode"));
     });
-    def->MovementSpeed = Required(where, record, "speed");
+    def->MovementSpeed = F::Required(where, record, "speed");
     def->RotationSpeed = LenientNumber(record, "rotationSpeed", 1);
     def->CoinLocations = Vectors(where, record, "CoinLocations");
     return def;
@@ -186,7 +167,7 @@ std::vector<T> ReadAll(const F::Where& tile, const Json& record, const char* key
 
 std::shared_ptr<QLTile> ReadTile(const F::Where& where, const Json& record) {
     auto tile = std::make_shared<QLTile>();
-    tile->Name = F::Key(where, "Name", [&] { return Text(record, "Name"); });
+    tile->Name = F::Key(where, "Name", [&] { return F::Text(record, "Name"); });
     tile->Type = Enum<enCellType>(where, record, "Type", "enCellType");
     tile->CoinLocations = Vectors(where, record, "CoinLocations");
     tile->CoinCurves =

@@ -108,6 +108,8 @@ void csTottergo::StepPlaying() {
     if (::GamePlayer* player = GamePlayer.Get()) {
         player->OnUpdate();
     }
+    // By index: a cell's step may reach the stream (a crash, a revive) and change the list.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range loop would not survive that.
     for (size_t i = 0; i < cells.size(); ++i) {
         // A failing cell ends its own step only; the rest of the frame goes on.
         try {

@@ -13,19 +13,6 @@ using H = BMXEnvironmentHelper;
 // Tile models run from z 0 to 40 of their own space; a cell's position is its centre.
 constexpr float kModelBack = 20;
 
-float Heading(enCellDir direction) {
-    switch (direction) {
-    case enCellDir::East:
-        return 90;
-    case enCellDir::West:
-        return 270;
-    case enCellDir::South:
-        return 180;
-    default:
-        return 0;
-    }
-}
-
 engine::SceneObject* BridgeModel(const stCell& cell) {
     switch (cell.CellType) {
     case enCellType::Broken_Bridge:
@@ -93,7 +80,7 @@ bool InParkOrTutorial(enCellSubTheme theme) {
 } // namespace
 
 void csTottergo::CreateCellModel(stCell& cell) {
-    const engine::Quat rotation = engine::Euler(0, Heading(cell.CellDirection), 0);
+    const engine::Quat rotation = engine::Euler(0, YawOf(cell.CellDirection), 0);
     const std::shared_ptr<stCell> next = cell.GetNextCell();
     const bool nextIsStraight = next && next->CellType == enCellType::Run;
     const bool flying = RiderState() == PlayerState::Flying || GameData::SpawnFlightTiles;

@@ -218,9 +218,8 @@ std::shared_ptr<TRObstacle> csTottergo::CheckIfCollides(const engine::Vec3& posi
     if (!engine::Physics::CheckSphere(position, HitProbeRadius)) {
         return nullptr;
     }
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (std::shared_ptr<TRObstacle> obstacle =
-                cells[i]->CheckIfCollideWithAnObstacle(position)) {
+    for (const std::shared_ptr<stCell>& cell : cells) {
+        if (std::shared_ptr<TRObstacle> obstacle = cell->CheckIfCollideWithAnObstacle(position)) {
             return obstacle;
         }
     }
@@ -237,20 +236,20 @@ std::shared_ptr<TRObstacle> csTottergo::FindObstacle(const engine::Transform& pa
 }
 
 void csTottergo::StopObstacleSounds() {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i]->StopSounds();
+    for (const std::shared_ptr<stCell>& cell : cells) {
+        cell->StopSounds();
     }
 }
 
 void csTottergo::StopObstacleMovement() {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i]->StopMovement();
+    for (const std::shared_ptr<stCell>& cell : cells) {
+        cell->StopMovement();
     }
 }
 
 void csTottergo::MuteObstacles(bool mute) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i]->Mute(mute);
+    for (const std::shared_ptr<stCell>& cell : cells) {
+        cell->Mute(mute);
     }
     if (::GamePlayer* player = GamePlayer.Get()) {
         player->MuteRocket(mute);
@@ -258,7 +257,7 @@ void csTottergo::MuteObstacles(bool mute) {
 }
 
 void csTottergo::PauseObstacleAudio(bool paused) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i]->Pause(paused);
+    for (const std::shared_ptr<stCell>& cell : cells) {
+        cell->Pause(paused);
     }
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <ranges>
 
 namespace {
 
@@ -188,8 +189,8 @@ void EventMenu::RefreshAllRewardTiles() {
 }
 
 void EventMenu::DestroyTiles() {
-    for (auto it = rewardedElementList.rbegin(); it != rewardedElementList.rend(); ++it) {
-        if (RewardUIElement* tile = it->Get()) {
+    for (const auto& element : std::views::reverse(rewardedElementList)) {
+        if (RewardUIElement* tile = element.Get()) {
             engine::Destroy(tile->object());
         }
     }

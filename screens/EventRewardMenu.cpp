@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "menus/NMenuManager.h"
+#include "menus/RefSetters.h"
 #include "progression/EventHandler.h"
 #include "screens/EventMenu.h"
 
@@ -10,11 +11,7 @@
 
 namespace {
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
+using ref_setters::SetActive;
 
 } // namespace
 

@@ -7,17 +7,20 @@
 #include "engine/scene/Clock.h"
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
+#include "menus/RefSetters.h"
 #include "progression/DailyTaskManager.h"
 #include "run/csTottergo.h"
 #include "screens/ScreenKit.h"
 #include "services/QLGooglePlayInterface.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <fmt/format.h>
 
 namespace {
+
+using ref_setters::SetActive;
+using ref_setters::SetText;
 
 using engine::Vec3;
 constexpr float kCameraSeconds = 0.5f;
@@ -34,24 +37,6 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> handl
     if (engine::Button* b = button.Get()) {
         b->onClick.Subscribe(std::move(handler));
     }
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 int32_t RewardAt(int32_t pos) {
@@ -147,8 +132,8 @@ void MenuDailyTask::PositionWOD() {
     if (!task || !outline || !word) {
         return;
     }
-    outline->SetText(Upper(task->GetCurrentWord()));
-    word->SetText(Upper(task->GetCurrentProgress()));
+    outline->SetText(QLUtility::UpperCase(task->GetCurrentWord()));
+    word->SetText(QLUtility::UpperCase(task->GetCurrentProgress()));
     const Vec3 at = outline->transform().LocalPosition();
     const float half = outline->MeasuredSize().x * outline->Scale() / 2;
     outline->transform().SetLocalPosition(Vec3(-half, at.y, at.z));

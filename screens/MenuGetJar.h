@@ -19,14 +19,25 @@ public:
     static constexpr float AnchorOffset = 100;
 
     engine::Ref<engine::Button> BackButton;
-    std::array<engine::Ref<engine::Button>, 8> OfferButtons;
+    engine::Ref<engine::Button> OfferAButton, OfferBButton, OfferCButton, OfferDButton,
+        OfferEButton, OfferFButton, OfferGButton, OfferHButton;
     engine::Ref<engine::TextMesh> CurrentCoinsLabel, CurrentGemsLabel;
     engine::Ref<engine::Sprite> BackgroundSprite;
     engine::Ref<engine::SceneObject> TopAnchorOffsetObject, BottomAnchorOffsetObject;
-    std::array<engine::Ref<engine::SceneObject>, 4> OfferOffsetObjects;
+    engine::Ref<engine::SceneObject> OfferAOffsetObject, OfferBOffsetObject, OfferCOffsetObject,
+        OfferDOffsetObject;
     bool m_AnimatingMenu = false;
     // Virtual pixels to the bars' local units.
     float unitsPerPixel = 2.0f / 1133.0f;
+
+    // The offer fields in letter order, for building them in a loop.
+    std::array<engine::Ref<engine::Button>*, 8> OfferButtons() {
+        return {&OfferAButton, &OfferBButton, &OfferCButton, &OfferDButton,
+                &OfferEButton, &OfferFButton, &OfferGButton, &OfferHButton};
+    }
+    std::array<engine::Ref<engine::SceneObject>*, 4> OfferOffsetObjects() {
+        return {&OfferAOffsetObject, &OfferBOffsetObject, &OfferCOffsetObject, &OfferDOffsetObject};
+    }
 
     void Show() override;
     void Hide() override;

@@ -20,22 +20,6 @@ using engine::Vec3;
 
 constexpr const char* kShowcaseClip = "Character_Select";
 
-engine::SceneObject* CopyOf(BMXCharacterAssetData* record) {
-    if (!record) {
-        return nullptr;
-    }
-    if (!record->IsLoaded()) {
-        record->Load();
-    }
-    engine::SceneObject* original = record->IsLoaded() ? record->ObjectData() : nullptr;
-    if (!original) {
-        return nullptr;
-    }
-    engine::SceneObject& copy = engine::Instantiate(*original);
-    copy.SetActive(true);
-    return &copy;
-}
-
 bool Paused() {
     return GameData::GameState == GameState::Pause;
 }
@@ -83,10 +67,10 @@ void MenuHighScore::BuildRunModels() {
         return;
     }
     catalogue->ClearCharacters();
-    m_PlayerObject = CopyOf(
+    m_PlayerObject = BMXCharacterAssetData::ShownCopy(
         catalogue->GetCharacter(GameData::CharacterUsedOnRun, GameData::CharacterCostumeUsedOnRun));
-    m_PlayerBikeObject =
-        CopyOf(catalogue->GetBike(GameData::BikeUsedOnRun, GameData::BikeCostumeUsedOnRun));
+    m_PlayerBikeObject = BMXCharacterAssetData::ShownCopy(
+        catalogue->GetBike(GameData::BikeUsedOnRun, GameData::BikeCostumeUsedOnRun));
     engine::SceneObject* rider = m_PlayerObject.Get();
     if (!rider) {
         return;

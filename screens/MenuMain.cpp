@@ -9,6 +9,7 @@
 #include "engine/ui/Tween.h"
 #include "menus/NMenuManager.h"
 #include "menus/QLMsgBox.h"
+#include "menus/RefSetters.h"
 #include "progression/BMXCharaceBikeManager.h"
 #include "progression/CharacterData.h"
 #include "progression/HoverboardData.h"
@@ -18,6 +19,8 @@
 #include "services/QLFirebaseManager.h"
 
 namespace {
+
+using ref_setters::SetActive;
 
 using engine::Vec3;
 
@@ -55,12 +58,6 @@ void Slide(const engine::Ref<engine::SceneObject>& part, Vec3 to) {
 void Bind(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
     if (engine::Button* b = button.Get()) {
         b->onClick.Subscribe(std::move(handler));
-    }
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
     }
 }
 

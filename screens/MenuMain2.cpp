@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
+#include "menus/RefSetters.h"
 #include "progression/EventHandler.h"
 #include "progression/Mission.h"
 #include "run/csTottergo.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
+using ref_setters::SetActive;
 
 template <class C> void SetActive(const engine::Ref<C>& component, bool active) {
     if (C* c = component.Get()) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Log.h"
 #include "menus/NMenuManager.h"
 #include "menus/QLMsgBox.h"
+#include "menus/RefSetters.h"
 #include "progression/CharacterData.h"
 #include "screens/MenuMain.h"
 #include "screens/MenuMain2.h"
@@ -19,18 +20,14 @@
 
 namespace {
 
+using ref_setters::SetActive;
+
 constexpr const char* kQuitTitle = "Are You Sure?";
 constexpr const char* kQuitHelp = " still needs your help! ";
 constexpr const char* kQuitAsk = " Are you sure you want to quit?";
 
 NMenuManager* Manager() {
     return NMenuManager::Manager.Get();
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
 }
 
 void SetActive(const engine::Ref<engine::Button>& button, bool active) {

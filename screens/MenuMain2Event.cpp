@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "engine/scene/Log.h"
+#include "menus/RefSetters.h"
 #include "progression/CharacterData.h"
 #include "progression/EventHandler.h"
 #include "progression/HoverboardData.h"
@@ -13,15 +14,11 @@
 
 namespace {
 
+using ref_setters::SetActive;
+
 constexpr int32_t kHoursPerDay = 24;
 constexpr int32_t kSecondsPerMinute = 60;
 constexpr int32_t kSecondsPerHour = 3600;
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
 
 struct EventSkin {
     std::vector<int32_t> characters;

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "menus/NumberFormat.h"
+#include "menus/RefSetters.h"
 #include "progression/Mission.h"
 #include "progression/MissionBadges.h"
 #include "screens/MenuMissions.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using ref_setters::SetText;
+
 using engine::Vec3;
 
 constexpr int32_t kLastRank = Mission::RankCount - 1;
@@ -21,12 +24,6 @@ constexpr float kTextPopWait = 0.35f;
 
 const Mission::Rank& RankAt(int32_t index) {
     return Mission::Ranks[static_cast<size_t>(std::clamp(index, 0, kLastRank))];
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
 }
 
 engine::SceneObject* BadgeCopy(int32_t level, const engine::Ref<engine::SceneObject>& parent) {

@@ -5,6 +5,7 @@
 #include "core/QLUtility.h"
 #include "engine/scene/Time.h"
 #include "menus/NMenuManager.h"
+#include "menus/RefSetters.h"
 #include "screens/ScreenKit.h"
 #include "services/QLAdMobManager.h"
 
@@ -12,17 +13,13 @@
 
 namespace {
 
+using ref_setters::SetActive;
+
 using engine::Vec3;
 constexpr float kShowPeak = 1.12f;
 
 NMenuManager* Manager() {
     return NMenuManager::Manager.Get();
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
 }
 
 void Bind(const engine::Ref<engine::Button>& button, std::function<void()> handler) {

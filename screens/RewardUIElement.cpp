@@ -3,16 +3,13 @@
 #include "core/PlayerData.h"
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
+#include "menus/RefSetters.h"
 #include "progression/EventHandler.h"
 #include "screens/EventMenu.h"
 
 namespace {
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
+using ref_setters::SetActive;
 
 bool Claimed(const std::vector<bool>& opened, int32_t rung) {
     return rung >= 0 && static_cast<size_t>(rung) < opened.size() &&

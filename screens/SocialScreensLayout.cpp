@@ -165,11 +165,12 @@ MenuGetJar& SocialScreensLayout::BuildGetJar() {
                {0.78f, 0.17f});
     K::Label(t, "Title", "OFFERS", {.size = 0.062f}, {0, -0.222f}, S::TextDepth);
     engine::SceneObject& middle = K::Middle(p, "Middle");
-    for (size_t i = 0; i < screen.OfferOffsetObjects.size(); ++i) {
+    const auto offers = screen.OfferOffsetObjects();
+    for (size_t i = 0; i < offers.size(); ++i) {
         engine::SceneObject& offer =
             K::Node(middle.transform(), fmt::format("Offer{}OffsetObject", i),
                     {0, -0.5f - 0.25f * static_cast<float>(i)});
-        screen.OfferOffsetObjects[i] = offer;
+        *offers[i] = offer;
         K::Picture(offer.transform(), fmt::format("Offer{}Card", i), S::Atlas, "RowCard", {0, 0},
                    S::CardDepth, kRowSize);
         K::Label(offer.transform(), fmt::format("Offer{}Label", i), "No offers right now",
@@ -179,10 +180,11 @@ MenuGetJar& SocialScreensLayout::BuildGetJar() {
     }
     // The offer buttons answer nothing: built, kept out of sight.
     engine::SceneObject& hidden = K::Node(middle.transform(), "Offers");
-    for (size_t i = 0; i < screen.OfferButtons.size(); ++i) {
-        screen.OfferButtons[i] = K::PictureButton(
-            hidden.transform(), fmt::format("Offer{}Button", static_cast<char>('A' + i)), "Common",
-            "ButtonGreen", {0, 0}, S::FaceDepth, {0.2f, 0.1f});
+    const auto buttons = screen.OfferButtons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        *buttons[i] = K::PictureButton(hidden.transform(),
+                                       fmt::format("Offer{}Button", static_cast<char>('A' + i)),
+                                       "Common", "ButtonGreen", {0, 0}, S::FaceDepth, {0.2f, 0.1f});
     }
     hidden.SetActive(false);
     engine::SceneObject& bottom = K::Anchored(p, "Bottom", engine::AnchorEdge::Bottom);

@@ -21,6 +21,10 @@ public:
     engine::Ref<engine::Sprite> view;
     std::function<void()> HideInactive;
     std::shared_ptr<QLHouseAd> advert;
+    // Per-platform fallbacks for a slot without an advert; nothing reads them yet.
+    std::string defaultLocationAndroid, defaultLocationAmazon, defaultLocationWP8,
+        defaultLocationW8, defaultLocationWeb, defaultLocationIos;
+    std::shared_ptr<engine::Texture> webDefault, WP8Default;
 
     void Click();
 

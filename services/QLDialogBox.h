@@ -10,7 +10,7 @@ class QLDialogBox : public engine::Component {
 public:
     static void showConfirmBox(const std::string& title, const std::string& message);
     void CreateYesNoBox(const std::string& /*title*/, const std::string& /*message*/,
-                        std::function<void(bool)> /*callback*/) {}
+                        const std::function<void(bool)>& /*callback*/) {}
     // The platform's answer: calls the stored function with (text == "true") and destroys this
     // object.
     void YesNoCallback(const std::string& text);

@@ -27,10 +27,6 @@ engine::DataFolder& Folder() {
     return engine::DataFolder::Main();
 }
 
-std::string CachePath(const std::string& name) {
-    return std::string(QLHouseAdManager::kCacheFolder) + name;
-}
-
 std::string FormatTime(engine::Clock::TimePoint t) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
     std::tm parts{};
@@ -110,7 +106,7 @@ void QLHouseAdManager::GetXMLFromServer(bool force) {
 }
 
 void QLHouseAdManager::LoadCache() {
-    if (std::optional<std::string> cached = Folder().ReadText(CachePath(kCacheFile))) {
+    if (std::optional<std::string> cached = Folder().ReadText(xmlCacheFilePath)) {
         m_XmlSrc = std::move(*cached);
     }
     if (m_XmlSrc.empty()) {
@@ -168,8 +164,8 @@ void QLHouseAdManager::FeedArrived(const engine::HttpRequest& reply, const std::
     m_XmlSrc = reply.Body();
     engine::PreferenceStore::Main().SetString(kUpdateTimeKey, FormatTime(engine::Clock::Now()));
     engine::PreferenceStore::Main().Save();
-    Folder().CreateFolder(kCacheFolder);
-    Folder().WriteText(CachePath(kCacheFile), m_XmlSrc);
+    Folder().CreateFolder(cachePath);
+    Folder().WriteText(xmlCacheFilePath, m_XmlSrc);
     AdvertDataUpdated();
     hasImageDownloaded = true;
     QLHouseAdFeed::Merge(m_AdvertList, *parsed);
@@ -190,7 +186,7 @@ void QLHouseAdManager::Update() {
 }
 
 bool QLHouseAdManager::LoadCachedImage(QLHouseAd& advert) const {
-    const std::string path = CachePath(ImageFileName(advert));
+    const std::string path = cachePath + ImageFileName(advert);
     if (!Folder().Exists(path)) {
         return false;
     }
@@ -236,8 +232,8 @@ engine::Routine QLHouseAdManager::DownloadImage(std::shared_ptr<QLHouseAd> adver
     } else {
         advert->image = std::move(texture);
         advert->imageFailures = 0;
-        Folder().CreateFolder(kCacheFolder);
-        Folder().WriteBytes(CachePath(ImageFileName(*advert)), bytes);
+        Folder().CreateFolder(cachePath);
+        Folder().WriteBytes(cachePath + ImageFileName(*advert), bytes);
         AdvertImageDownloaded(advert->slotId);
     }
     m_IsDownloadingImage = false;

@@ -45,6 +45,11 @@ public:
     bool m_IsDownloadingImage = false;
     bool hasImageDownloaded = false;
     std::optional<std::vector<QLHouseAdSlot>> m_AdSlots;
+    // Within the app's data folder, which the folder's own paths are relative to.
+    std::string cachePath = kCacheFolder;
+    std::string xmlCacheFilePath = std::string(kCacheFolder) + kCacheFile;
+    // Kept for a current-advert view that nothing shows yet.
+    std::shared_ptr<QLHouseAd> m_CurrentAdvert, m_CurrentFullscreenAdvert;
     engine::UiEvent<> advertDataUpdated;
     engine::UiEvent<std::string> advertImageDownloaded;
 

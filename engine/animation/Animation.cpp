@@ -354,6 +354,7 @@ void Animation::Rebind() {
 
 void Animation::AdvanceAll(float deltaTime) {
     std::vector<Animation*>& all = Registry();
+    // NOLINTNEXTLINE(modernize-loop-convert): the registry may grow while one advances.
     for (size_t i = 0; i < all.size(); ++i) {
         all[i]->Advance(deltaTime);
     }

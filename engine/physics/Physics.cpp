@@ -44,6 +44,7 @@ bool Physics::DispatchMouseDown(const Ray& ray, uint32_t layerMask) {
     }
     const SceneObject& object = hit.collider->object();
     // By index: a handler may add components.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range loop would not survive the vector growing.
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         auto* handler = dynamic_cast<MouseDownHandler*>(&component);

@@ -20,7 +20,7 @@ std::string PathOf(const ModelData& data, int node) {
     std::string path = data.nodes[static_cast<size_t>(node)].name;
     for (int p = data.nodes[static_cast<size_t>(node)].parent; p >= 0;
          p = data.nodes[static_cast<size_t>(p)].parent) {
-        path = data.nodes[static_cast<size_t>(p)].name + "/" + path;
+        path.insert(0, data.nodes[static_cast<size_t>(p)].name + "/");
     }
     return path;
 }

@@ -68,8 +68,9 @@ void Interleave(const Mesh& mesh, const Layout& l, std::vector<uint8_t>& out) {
 void Attribute(GLuint index, GLint size, GLenum type, const Layout& l, size_t& offset,
                size_t bytes) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, GL_FALSE, static_cast<GLsizei>(l.stride),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer so.
+    const void* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(index, size, type, GL_FALSE, static_cast<GLsizei>(l.stride), start);
     offset += bytes;
 }
 
@@ -195,9 +196,10 @@ bool BindMesh(Mesh& mesh, bool litDefaults) {
 
 void BindInstances(size_t offset) {
     for (GLuint row = 0; row < 4; ++row) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound buffer, as above.
+        const void* start = reinterpret_cast<const void*>(offset + row * sizeof(Vec4));
         glVertexAttribPointer(shader::kInstanceRow0 + row, 4, GL_FLOAT, GL_FALSE,
-                              static_cast<GLsizei>(kInstanceStride),
-                              reinterpret_cast<const void*>(offset + row * sizeof(Vec4)));
+                              static_cast<GLsizei>(kInstanceStride), start);
     }
 }
 

@@ -28,6 +28,7 @@ private:
     struct Built {
         Built() = default;
         Built(const Built&) {}
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so it is safe.
         Built& operator=(const Built&) { return *this; }
         std::shared_ptr<Mesh> mesh;
         std::vector<Vec3> points;

@@ -117,6 +117,7 @@ private:
     struct Live {
         Live() = default;
         Live(const Live&) {}
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so it is safe.
         Live& operator=(const Live&) { return *this; }
         std::vector<Particle> particles;
         std::shared_ptr<Mesh> mesh;

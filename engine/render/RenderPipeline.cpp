@@ -56,6 +56,7 @@ std::vector<Camera*> CamerasInOrder() {
                                                       : a < b;
     });
     std::vector<Camera*> sorted;
+    sorted.reserve(order.size());
     for (size_t i : order) {
         sorted.push_back(cameras[i]);
     }

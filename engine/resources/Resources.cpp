@@ -87,7 +87,7 @@ std::optional<fs::path> Resources::Find(std::string_view path,
         Log::Error("Resources: Find() - '{}' is not a resource path", path);
         return std::nullopt;
     }
-    const fs::path base = Root() / fs::path(path);
+    fs::path base = Root() / fs::path(path);
     std::error_code ec;
     if (fs::is_regular_file(base, ec)) {
         return base;

@@ -59,8 +59,8 @@ std::string StackTrace() {
         trace += symbols[i];
         trace += '\n';
     }
-    free(symbols); // NOLINT(cppcoreguidelines-no-malloc): backtrace_symbols hands back malloc'd
-                   // memory
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): backtrace_symbols hands back malloc'd memory
+    free(static_cast<void*>(symbols));
     return trace;
 }
 

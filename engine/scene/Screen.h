@@ -5,6 +5,8 @@
 // layer keeps them current.
 #include "engine/math/Math.h"
 
+#include <cmath>
+
 namespace engine {
 
 class Screen {
@@ -35,7 +37,7 @@ public:
         int width = windowWidth;
         if (widestAspect > 0) {
             const auto widest =
-                static_cast<int>(static_cast<float>(windowHeight) * widestAspect + 0.5f);
+                static_cast<int>(std::lround(static_cast<float>(windowHeight) * widestAspect));
             width = windowWidth > widest ? widest : windowWidth;
         }
         SetArea(windowWidth, windowHeight, (windowWidth - width) / 2, 0, width, windowHeight);

@@ -4,6 +4,8 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/RoutineScheduler.h"
 
+#include <ranges>
+
 namespace engine {
 
 namespace {
@@ -156,6 +158,7 @@ void World::EndBatch() {
         return;
     }
     batchDepth_ = 0;
+    // NOLINTNEXTLINE(modernize-loop-convert): an Awake may queue more, to run in this pass.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
         if (!c->destroyPending_ && c->owner_->ActiveInHierarchy()) {
@@ -198,6 +201,7 @@ void World::Deactivate(Component& c) {
 
 void World::ActivationChanged(SceneObject& object) {
     const bool active = object.ActiveInHierarchy();
+    // NOLINTNEXTLINE(modernize-loop-convert): an Awake or OnEnable may add components.
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component& c = *object.Components()[i];
         if (active) {
@@ -309,9 +313,9 @@ void World::RunDestruction() {
         }
     }
     // Children before parents, so that no transform outlives the one it points at.
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-        if ((*it)->destroyed_) {
-            (*it)->transform().Detach();
+    for (const std::unique_ptr<SceneObject>& o : std::views::reverse(objects_)) {
+        if (o->destroyed_) {
+            o->transform().Detach();
         }
     }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });

@@ -8,8 +8,11 @@ namespace engine {
 
 namespace {
 Vec2 EdgeFraction(AnchorEdge edge) {
+    // The edges run left to right, then top to bottom, three to a row.
     const int i = static_cast<int>(edge);
-    return {0.5f * static_cast<float>(i % 3), 1.0f - 0.5f * static_cast<float>(i / 3)};
+    const int column = i % 3;
+    const int row = i / 3;
+    return {0.5f * static_cast<float>(column), 1.0f - 0.5f * static_cast<float>(row)};
 }
 } // namespace
 

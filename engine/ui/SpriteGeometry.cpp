@@ -140,7 +140,7 @@ SpriteGeometry SpriteGeometry::Radial(const Rect& rect, float amount, bool clock
     };
     const auto Add = [&](Vec2 p) {
         g.positions.push_back(p);
-        g.fractions.push_back({(p.x - rect.x) / rect.width, (p.y - rect.y) / rect.height});
+        g.fractions.emplace_back((p.x - rect.x) / rect.width, (p.y - rect.y) / rect.height);
     };
     if (rect.width <= kTiny || rect.height <= kTiny) {
         return g;

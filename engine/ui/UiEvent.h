@@ -48,7 +48,7 @@ public:
         return n;
     }
 
-    void Invoke(Args... args) {
+    void Invoke(const Args&... args) {
         ++depth_;
         // By index and count taken now: handlers may grow the vector while it runs.
         const size_t count = handlers_.size();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <ranges>
 
 namespace engine {
 
@@ -31,9 +32,9 @@ Rect Around(const std::array<Vec2, 4>& points) {
 
 Camera* UiSpace::CameraFor(int layer) {
     const auto& cameras = Camera::All();
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
-        if ((*it)->Sees(layer)) {
-            return *it;
+    for (Camera* camera : std::views::reverse(cameras)) {
+        if (camera->Sees(layer)) {
+            return camera;
         }
     }
     return nullptr;

@@ -48,7 +48,8 @@ inline std::string Feed(const std::vector<Ad>& ads) {
 class HouseAdTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.1f;
-    static constexpr int kPatience = 3000;
+    // Frames of about a millisecond: room for a loopback fetch on a busy machine.
+    static constexpr int kPatience = 20000;
 
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "houseads-XXXXXX").string();

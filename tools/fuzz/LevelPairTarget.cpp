@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         loaders.tiles->LoadFromText(tiles, "tiles");
         loaders.segments->LoadFromText(segments, "segments", false);
     } catch (const LevelDataError&) {
-        // refused, saying where: the expected end of a broken pair
+        return 0; // refused, saying where: the expected end of a broken pair
     }
     return 0;
 }

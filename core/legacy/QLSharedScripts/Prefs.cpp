@@ -64,7 +64,7 @@ void Prefs::SetFloat(std::string_view key, float value) {
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    const std::string text = Store().GetString(QLUtility::ScrambleStringFlip(key));
+    std::string text = Store().GetString(QLUtility::ScrambleStringFlip(key));
     const std::string check = Store().GetString(key);
     if (!Store().HasKey(key) || QLUtility::ScrambleStringFlip(text) != check) {
         return std::string(defaultValue);
