@@ -8,7 +8,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "progression/EventHandler.h"
 #include "services/QLRemoteConfigData.h"
-#include "tests/missions-hub/GameLaunch.h"
+#include "tests/support/GameLaunch.h"
 
 namespace {
 

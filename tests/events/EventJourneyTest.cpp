@@ -15,7 +15,7 @@
 #include "screens/MenuMain2.h"
 #include "screens/MenuMysteryCard.h"
 #include "screens/RewardUIElement.h"
-#include "tests/missions-hub/GameLaunch.h"
+#include "tests/support/GameLaunch.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include "progression/DailyTaskManager.h"
 #include "screens/MenuDailyTask.h"
 #include "screens/MenuMissions.h"
-#include "tests/missions-hub/GameLaunch.h"
+#include "tests/support/GameLaunch.h"
 
 #include <fmt/format.h>
 

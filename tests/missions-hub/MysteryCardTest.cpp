@@ -6,7 +6,7 @@
 #include "core/PlayerData.h"
 #include "screens/MenuMysteryCard.h"
 #include "screens/MenuMysteryCardPopup.h"
-#include "tests/missions-hub/GameLaunch.h"
+#include "tests/support/GameLaunch.h"
 
 namespace {
 

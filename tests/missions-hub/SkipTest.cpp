@@ -13,7 +13,7 @@
 #include "screens/MenuDeath.h"
 #include "screens/MenuMissions.h"
 #include "screens/MenuMissionsComplete.h"
-#include "tests/missions-hub/GameLaunch.h"
+#include "tests/support/GameLaunch.h"
 
 #include <fmt/format.h>
 

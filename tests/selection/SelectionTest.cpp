@@ -8,13 +8,13 @@
 #include "progression/HoverboardData.h"
 #include "screens/EventMenu.h"
 #include "screens/MenuCharacterSelect.h"
-#include "tests/shop/StoreLaunch.h"
+#include "tests/support/GameLaunch.h"
 
 namespace {
 
-using store_test::Game;
-using store_test::Launch;
-using store_test::TempFolder;
+using launch_test::Game;
+using launch_test::Launch;
+using launch_test::TempFolder;
 
 constexpr const char* kMonday = "2027-03-01T12:00:00";
 constexpr const char* kTuesday = "2027-03-02T12:00:00";

@@ -3,7 +3,7 @@
 #include "engine/scene/World.h"
 #include "screens/MenuGetJar.h"
 #include "screens/MenuOptions.h"
-#include "tests/shop/StoreLaunch.h"
+#include "tests/support/GameLaunch.h"
 
 #include <fstream>
 #include <iterator>
@@ -12,9 +12,9 @@
 
 namespace {
 
-using store_test::Game;
-using store_test::Launch;
-using store_test::TempFolder;
+using launch_test::Game;
+using launch_test::Launch;
+using launch_test::TempFolder;
 
 constexpr const char* kMonday = "2027-03-01T12:00:00";
 

@@ -1,9 +1,9 @@
 #pragma once
-// Launches of the real game for the end-to-end tests of the hub, the cards and the events. Statics
-// live for one launch, so each launch is a child process that boots the game on a data folder at a
-// wall clock of its own, drives it through its controls and quits as a closed window does; a
-// restart is the next child on the same folder. With CURBSTORM_SHOTS set to a folder, Shot saves
-// the frame there (at CURBSTORM_SHOTS_SIZE, "WxH").
+// Launches of the real game for the end-to-end tests of the screens (hub, cards, events, shop,
+// selection, settings). Statics live for one launch, so each launch is a child process that boots
+// the game on a data folder at a wall clock of its own, drives it through its controls and quits as
+// a closed window does; a restart is the next child on the same folder. With CURBSTORM_SHOTS set
+// to a folder, Shot saves the frame there (at CURBSTORM_SHOTS_SIZE, "WxH").
 #include "core/PlayerData.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiControls.h"
