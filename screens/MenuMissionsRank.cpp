@@ -9,6 +9,7 @@
 #include "progression/MissionBadges.h"
 #include "screens/MenuMissions.h"
 #include "screens/MenuMissionsComplete.h"
+#include "screens/RankBarMotion.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -37,10 +38,6 @@ engine::SceneObject* BadgeCopy(int32_t level, const engine::Ref<engine::SceneObj
     copy.transform().SetLocalScale(original->transform().LocalScale());
     copy.SetActive(true);
     return &copy;
-}
-
-bool Paused() {
-    return GameData::GameState == GameState::Pause;
 }
 
 bool Playing() {
@@ -164,18 +161,7 @@ engine::Routine MenuMissions::UpdateProgressBar(int32_t stars, int32_t missionCu
 
 // The bar moves to the target over half a second; the clock stands still while paused.
 engine::Routine MenuMissions::FillBar(float target) {
-    const float start = BarFill();
-    for (float clock = 0; clock < BarSeconds;) {
-        if (Playing()) {
-            co_return;
-        }
-        SetBarFill(start + (target - start) * std::clamp(clock / BarSeconds, 0.0f, 1.0f));
-        co_await engine::NextFrame();
-        if (!Paused()) {
-            clock += engine::Time::DeltaTime();
-        }
-    }
-    SetBarFill(target);
+    return rank_bar::Fill(BarFill(), target, BarSeconds, [this](float fill) { SetBarFill(fill); });
 }
 
 engine::Routine MenuMissions::RankUp(int32_t nextRank) {
@@ -188,26 +174,5 @@ engine::Routine MenuMissions::RankUp(int32_t nextRank) {
 
 engine::Routine MenuMissions::ScaleUpDown(engine::Ref<engine::SceneObject> object,
                                           float targetScale, float time) {
-    if (!object) {
-        co_return;
-    }
-    const Vec3 rest = object->transform().LocalScale();
-    const Vec3 peak = rest * targetScale;
-    const float half = time / 2;
-    for (float clock = 0; clock < time;) {
-        if (Playing() || !object) {
-            co_return;
-        }
-        const float up = std::clamp(clock / half, 0.0f, 1.0f);
-        const float down = std::clamp((clock - half) / half, 0.0f, 1.0f);
-        object->transform().SetLocalScale(clock < half ? glm::mix(rest, peak, up)
-                                                       : glm::mix(peak, rest, down));
-        co_await engine::NextFrame();
-        if (!Paused()) {
-            clock += engine::Time::DeltaTime();
-        }
-    }
-    if (object) {
-        object->transform().SetLocalScale(rest);
-    }
+    return rank_bar::ScaleUpDown(std::move(object), targetScale, time);
 }
