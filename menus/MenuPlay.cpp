@@ -207,7 +207,7 @@ int32_t MenuPlay::CurrentTokensPerLevel() {
 
 void MenuPlay::ShowPause() {
     engine::SceneObject* pause = ButtonObject(PauseButton);
-    if (!pause || pause->ActiveInHierarchy()) {
+    if (!pause || pause->ActiveSelf()) {
         return;
     }
     pause->SetActive(true);

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-void TextMesh::SetText(std::string text) {
+void TextMesh::SetText(std::string_view text) {
     if (text != text_) {
-        text_ = std::move(text);
+        text_.assign(text);
         MarkDirty();
     }
 }

@@ -25,7 +25,8 @@ public:
     static constexpr float kMaxOutline = Font::SpreadEm() * 0.9f;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text);
+    // Unchanged text costs nothing: menus set their captions every frame.
+    void SetText(std::string_view text);
     const std::shared_ptr<Font>& GetFont() const { return font_; }
     void SetFont(std::shared_ptr<Font> font);
 

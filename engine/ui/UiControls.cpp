@@ -74,6 +74,19 @@ std::vector<TextView> UiControls::Texts() {
     return out;
 }
 
+bool UiControls::ShowsText(std::string_view wanted) {
+    for (Widget* w : Widget::All()) {
+        auto* text = dynamic_cast<TextMesh*>(w);
+        if (text && text->Text() == wanted && Visible(*text) &&
+            Overlaps(
+                UiSpace::ScreenRect(*text->ViewingCamera(), text->transform(), text->LocalRect()),
+                Window())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Button* UiControls::Find(std::string_view name) {
     for (Control* c : Control::All()) {
         auto* b = dynamic_cast<Button*>(c);

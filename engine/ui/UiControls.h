@@ -30,6 +30,8 @@ class UiControls {
 public:
     static std::vector<ControlView> Controls();
     static std::vector<TextView> Texts();
+    // Whether that text is on show now; unlike Texts(), it allocates nothing.
+    static bool ShowsText(std::string_view wanted);
     // The first active named button, or null.
     static Button* Find(std::string_view name);
     // Clicks the named button when a tap could press it; false otherwise.

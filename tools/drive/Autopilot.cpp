@@ -66,12 +66,11 @@ constexpr std::array<Prompt, 6> kPrompts{{{"Swipe Left!", RideGesture::Left},
                                           {"Swipe Down To Slide!", RideGesture::Down},
                                           {"Double Tap For A Helmet!", RideGesture::DoubleTap}}};
 
+// Asked every frame, so it reads the screen without allocating.
 RideGesture AskedFor() {
-    for (const engine::TextView& shown : engine::UiControls::Texts()) {
-        for (const Prompt& prompt : kPrompts) {
-            if (shown.text == prompt.text) {
-                return prompt.gesture;
-            }
+    for (const Prompt& prompt : kPrompts) {
+        if (engine::UiControls::ShowsText(prompt.text)) {
+            return prompt.gesture;
         }
     }
     return RideGesture::None;
