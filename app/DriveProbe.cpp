@@ -33,6 +33,8 @@ constexpr std::array<std::string_view, 10> kPlayerStates{
     "DeathRocket", "BoostHelicopter", "BoostHelicopterStart",
     "Grinding"};
 
+constexpr std::array<std::string_view, 4> kPlaces{"Default", "City", "Park", "Tutorial"};
+
 std::string Named(size_t index, std::span<const std::string_view> names) {
     return index < names.size() ? std::string(names[index]) : "Unknown";
 }
@@ -58,7 +60,11 @@ std::optional<RiderSnapshot> Rider() {
     snapshot.z = at.z;
     snapshot.speed = GameData::PlayerRunSpeed;
     const auto& cell = GameData::PlayerCurrentCell;
-    snapshot.tile = cell && cell->TileDefinition ? cell->TileDefinition->Name : "";
+    if (cell && cell->TileDefinition) {
+        snapshot.tile = cell->TileDefinition->Name;
+        snapshot.segment = cell->TileDefinition->Segment;
+    }
+    snapshot.place = Named(static_cast<size_t>(GameData::CurrentSubTheme), kPlaces);
     return snapshot;
 }
 

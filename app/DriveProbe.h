@@ -17,6 +17,8 @@ struct RiderSnapshot {
     float z = 0;
     float speed = 0;
     std::string tile;
+    std::string segment; // the segment the tile came from
+    std::string place;   // the sub-theme of the stretch being ridden
 };
 
 struct RunSnapshot {

@@ -18,8 +18,9 @@ void SmashObstacle::OnHit(bool smash) {
     if (boxColliders) {
         for (size_t i = 0; i < boxColliders->size(); ++i) {
             engine::BoxCollider* box = (*boxColliders)[i].Get();
-            if (box && static_cast<int32_t>(i) != Ignore) {
+            if (box && static_cast<int32_t>(i) != Ignore && box->Enabled()) {
                 box->SetEnabled(false);
+                m_SwitchedOff.emplace_back(box);
             }
         }
     }
@@ -37,10 +38,23 @@ void SmashObstacle::OnHit(bool smash) {
     }
 }
 
+void SmashObstacle::Restore() {
+    for (const engine::Ref<engine::BoxCollider>& box : m_SwitchedOff) {
+        if (engine::BoxCollider* collider = box.Get()) {
+            collider->SetEnabled(true);
+        }
+    }
+    m_SwitchedOff.clear();
+    beenHit = false;
+}
+
 void SmashObstacle::RemapReferences(const engine::CloneMap& map) {
     if (boxColliders) {
         for (auto& box : *boxColliders) {
             map.Remap(box);
         }
+    }
+    for (auto& box : m_SwitchedOff) {
+        map.Remap(box);
     }
 }

@@ -33,5 +33,10 @@ public:
 
     void OnStart(std::vector<engine::Ref<engine::BoxCollider>> colliders);
     void OnHit(bool smash);
+    // Switches back on what the last crash switched off, for the model's next use from the pool.
+    void Restore();
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    std::vector<engine::Ref<engine::BoxCollider>> m_SwitchedOff;
 };

@@ -68,6 +68,9 @@ void TRObstacle::Construct(PoolingManager::Handle model,
         engine::Destroy(*tween);
     }
     PlaceAtStart();
+    if (SmashObstacle* smash = Smash()) {
+        smash->Restore(); // a model smashed on an earlier cell stands whole again
+    }
     ApplyOverride();
     StartIdleSound();
     m_ObjectCollider = object->GetComponentInChildren<engine::BoxCollider>(true);

@@ -2,12 +2,56 @@
 
 #include "engine/scene/Log.h"
 
+#include <algorithm>
+#include <pthread.h>
+#include <vector>
+
+namespace {
+
+// Every live worker, so that a fork can take all their locks first: a lock held by a worker
+// thread at the fork would stay held for ever in the copy.
+std::mutex& LiveMutex() {
+    static std::mutex live;
+    return live;
+}
+
+std::vector<PluginWorker*>& Live() {
+    static std::vector<PluginWorker*> live;
+    return live;
+}
+
+} // namespace
+
 PluginWorker::PluginWorker(std::string name)
-    : name_(std::move(name))
-    , thread_([this] { Run(); }) {}
+    : name_(std::move(name)) {
+    static std::once_flag registered;
+    std::call_once(registered,
+                   [] { pthread_atfork(LockAllForFork, UnlockAllAfterFork, UnlockAllAfterFork); });
+    {
+        std::lock_guard lock(LiveMutex());
+        Live().push_back(this);
+    }
+    thread_ = std::thread([this] { Run(); });
+}
 
 PluginWorker::~PluginWorker() {
     Stop();
+    std::lock_guard lock(LiveMutex());
+    std::erase(Live(), this);
+}
+
+void PluginWorker::LockAllForFork() {
+    LiveMutex().lock();
+    for (PluginWorker* worker : Live()) {
+        worker->mutex_.lock();
+    }
+}
+
+void PluginWorker::UnlockAllAfterFork() {
+    for (PluginWorker* worker : Live()) {
+        worker->mutex_.unlock();
+    }
+    LiveMutex().unlock();
 }
 
 void PluginWorker::Post(std::function<void()> task) {

@@ -1,7 +1,9 @@
 #pragma once
 // The thread a stand-in plug-in answers on, as a phone's plug-in answers on a thread of its own.
 // Tasks run one at a time in the order posted; an exception out of one is logged and ends it
-// only. Stopping runs what is already queued, then joins.
+// only. Stopping runs what is already queued, then joins. A process forked from the game (the
+// course check rides copies of it) gets every worker's queue unlocked; its tasks wait there,
+// since no worker thread is copied.
 //
 //     worker.Post([=] { done(Result()); });   // done() runs on the worker
 #include <condition_variable>
@@ -27,6 +29,9 @@ public:
     std::thread::id Id() const { return thread_.get_id(); }
 
 private:
+    static void LockAllForFork();
+    static void UnlockAllAfterFork();
+
     void Run();
     std::function<void()> Next();
 

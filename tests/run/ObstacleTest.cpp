@@ -137,3 +137,33 @@ TEST_F(ObstacleTest, ThePointTestIgnoresEveryLayerButTheFirst) {
     pipe->gameObject()->SetActive(true);
     EXPECT_EQ(controller->CheckIfCollides(cell->CellPosition + engine::Vec3(0, 1, 0)), nullptr);
 }
+
+// A model smashed in a crash loses its colliders; the next obstacle to use it from the pool must
+// stand whole, or a spring would no longer throw and a bus could be ridden through.
+TEST_F(ObstacleTest, AModelSmashedEarlierStandsWholeWhenUsedAgain) {
+    engine::SceneObject& root = *bus;
+    std::vector<engine::Ref<engine::BoxCollider>> boxes;
+    for (engine::BoxCollider* box : root.GetComponentsInChildren<engine::BoxCollider>(true)) {
+        boxes.emplace_back(box);
+    }
+    ASSERT_FALSE(boxes.empty());
+    root.AddComponent<SmashObstacle>().OnStart(std::move(boxes));
+    auto definition = std::make_shared<TRObstacleDefinition>();
+    definition->PositionNodes = {engine::Vec3(0)};
+    const auto enabled = [](const TRObstacle& obstacle) {
+        const auto* box = obstacle.gameObject()->GetComponentInChildren<engine::BoxCollider>(true);
+        return box && box->Enabled();
+    };
+
+    auto first = TRObstacle::Make(PoolingManager::Create(bus), definition, cell);
+    const engine::SceneObject* model = first->gameObject();
+    first->Smash()->OnHit(true);
+    ASSERT_FALSE(enabled(*first)) << "a crash switches the model's colliders off";
+    first->Release();
+    first.reset();
+
+    const auto again = TRObstacle::Make(PoolingManager::Create(bus), definition, cell);
+    ASSERT_EQ(again->gameObject(), model) << "the pool hands the same model back";
+    EXPECT_TRUE(enabled(*again));
+    EXPECT_FALSE(again->Smash()->beenHit);
+}

@@ -29,13 +29,19 @@ private:
         Need need = Need::Nothing;
         float distance = 0; // to what needs it, along the track
         float clear = 0;    // free riding before anything that blocks
+        bool rail = false;  // the jump is onto a rail
     };
 
     LaneView Look(float laneX, const struct RiderView& rider) const;
+    static LaneView Needs(const struct LaneSight& sight);
+    static void Close(const LaneSight& sight, float speed, LaneView& view);
     static float Room(const LaneView& lane, float speed);
     RideGesture Choose(const RiderView& rider) const;
 
     bool enabled_ = false;
+    // The lane that the last dodge made for, which may be two changes away.
+    mutable int heading_ = 0;
+    mutable float headingFrom_ = 0; // where along the track that dodge began
     float sinceGesture_ = 1.0f;
 };
 

@@ -42,8 +42,9 @@ Json Rider(const std::optional<RiderSnapshot>& rider) {
     if (!rider) {
         return nullptr;
     }
-    return {{"state", rider->state},  {"x", Rounded(rider->x)},         {"y", Rounded(rider->y)},
-            {"z", Rounded(rider->z)}, {"speed", Rounded(rider->speed)}, {"tile", rider->tile}};
+    return {{"state", rider->state},     {"x", Rounded(rider->x)},         {"y", Rounded(rider->y)},
+            {"z", Rounded(rider->z)},    {"speed", Rounded(rider->speed)}, {"tile", rider->tile},
+            {"segment", rider->segment}, {"place", rider->place}};
 }
 
 Json Run(const std::optional<RunSnapshot>& run) {
