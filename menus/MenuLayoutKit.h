@@ -7,25 +7,9 @@
 //     engine::SceneObject& top = MenuLayoutKit::Anchored(panel, "Top", engine::AnchorEdge::Top);
 //     MenuLayoutKit::Picture(top.transform(), "Badge", "Hud", "MultiplierBadge", {-120, 50}, 12);
 //     MenuLayoutKit::Label(top.transform(), "Score", "0", {.size = 35}, {-40, 50}, 14);
-#include "engine/math/Color.h"
-#include "engine/math/Math.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Anchor.h"
-#include "engine/ui/TextLayout.h"
+// The parts themselves, and the engine's types they name, come from menus/UiParts.h.
 #include "menus/ButtonSoundController.h"
-
-#include <memory>
-#include <string>
-#include <string_view>
-
-namespace engine {
-class Button;
-class Font;
-class Sprite;
-class SpriteAtlas;
-class TextMesh;
-class UIRoot;
-} // namespace engine
+#include "menus/UiParts.h"
 
 struct LabelStyle {
     float size = 28; // design pixels to the em
@@ -44,17 +28,17 @@ struct LabelStyle {
 class MenuLayoutKit {
 public:
     static constexpr float PixelsPerUnit = 480;
-    static constexpr const char* FontPath = "Fonts/Quicksand-Bold";
+    static constexpr const char* FontPath = ui_parts::FontPath;
     static constexpr const char* RootName = "MenusRoot";
     static constexpr const char* OverlayRootName = "MenuOverlaysRoot";
     // Drawn last, over every other screen: the run's screens, boxes, blockers and the flash.
     static constexpr float RootCameraDepth = 10;
     // Drawn first, under every screen: the manager's dim and paint splat.
     static constexpr float OverlayCameraDepth = 8.5f;
-    static constexpr float OutlineEm = 0.11f;
-    static constexpr engine::Vec2 ShadowEm{0, -0.08f};
+    static constexpr float OutlineEm = ui_parts::OutlineEm;
+    static constexpr engine::Vec2 ShadowEm = ui_parts::ShadowEm;
 
-    static constexpr engine::Color Ink{0.165f, 0.106f, 0.322f, 1};
+    static constexpr engine::Color Ink = ui_parts::Ink;
     static constexpr engine::Color Gold{1.0f, 0.914f, 0.29f, 1};
     static constexpr engine::Color Muted{0.427f, 0.384f, 0.659f, 1};
     static constexpr engine::Color Faint{0.788f, 0.745f, 0.941f, 1};

@@ -11,6 +11,7 @@
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
 #include "menus/QLMsgBox.h"
+#include "menus/RefSetters.h"
 #include "player/GamePlayer.h"
 #include "player/PlayerState.h"
 #include "progression/EventHandler.h"
@@ -21,17 +22,8 @@
 
 namespace {
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
-}
+using ref_setters::SetActive;
+using ref_setters::SetText;
 
 void SetTextShown(const engine::Ref<engine::TextMesh>& text, bool shown) {
     if (engine::TextMesh* t = text.Get()) {

@@ -9,16 +9,13 @@
 #include "engine/ui/TextMesh.h"
 #include "menus/MenuPlay.h"
 #include "menus/NumberFormat.h"
+#include "menus/RefSetters.h"
 
 #include <algorithm>
 
 namespace {
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
+using ref_setters::SetActive;
 
 bool Playing() {
     return GameData::GameState == GameState::Playing;

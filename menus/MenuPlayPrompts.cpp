@@ -8,6 +8,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/Tween.h"
 #include "menus/MenuPlay.h"
+#include "menus/RefSetters.h"
 #include "player/GamePlayer.h"
 #include "player/HelmetController.h"
 #include "player/PlayerState.h"
@@ -22,11 +23,7 @@
 
 namespace {
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
+using ref_setters::SetActive;
 
 bool ActiveInHierarchy(const engine::Ref<engine::SceneObject>& object) {
     const engine::SceneObject* o = object.Get();
@@ -187,15 +184,15 @@ engine::Routine MenuPlay::DropDownNotification(std::function<void()> finished) {
         title->SetText(entry.Title);
     }
     PlaceWord(entry.WordOfTheDayBlack, entry.WordOfTheDayWhite);
-    engine::SceneObject* panel = NotificationObject.Get();
-    if (panel) {
+    if (engine::SceneObject* panel = NotificationObject.Get()) {
         QLUtility::TweenPositionEaseInOut(*panel, NotificationSlideSeconds,
                                           NotificationDropDownPos);
     }
     for (int32_t i = 0; i < NotificationShowWaits; ++i) {
         co_await customWaitForSeconds;
     }
-    if ((panel = NotificationObject.Get())) {
+    // Read again: the panel may have gone while the notice was on show.
+    if (engine::SceneObject* panel = NotificationObject.Get()) {
         QLUtility::TweenPositionEaseInOut(*panel, NotificationSlideSeconds, OrigNotificationPos);
     }
     co_await engine::WaitForSeconds(NotificationGapSeconds);

@@ -3,6 +3,7 @@
 // as happens when a scene is torn down under a running screen.
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tracked.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextMesh.h"
 
 #include <string>
@@ -12,6 +13,12 @@ namespace ref_setters {
 inline void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.Get()) {
         o->SetActive(active);
+    }
+}
+
+inline void SetActive(const engine::Ref<engine::Button>& button, bool active) {
+    if (engine::Button* b = button.Get()) {
+        b->object().SetActive(active);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/HubLayoutKit.h"
 
 #include "screens/ScreenKit.h"
+#include "screens/WalletLayout.h"
 
 namespace {
 
@@ -11,26 +12,6 @@ using H = HubLayoutKit;
 constexpr Vec2 kTabSize{0.34f, 0.15f};
 constexpr Vec2 kBackSize{0.15f, 0.15f};
 constexpr float kTabStep = 0.36f;
-
-TextStyle Counter(float width) {
-    return {.size = 0.052f,
-            .alignment = engine::TextAlignment::Right,
-            .anchor = engine::TextAnchor::MiddleRight,
-            .maxWidth = width,
-            .digits = true};
-}
-
-engine::TextMesh& Wallet(engine::Transform& top, const std::string& name, Vec2 at, float width,
-                         std::string_view atlas, std::string_view icon,
-                         engine::Ref<engine::Button>& plus) {
-    engine::Transform& w = K::Node(top, name + "Wallet", at).transform();
-    K::Picture(w, name + "Pill", "Common", "Pill", {0.02f, 0}, H::Card, {width, 0.1f});
-    K::Picture(w, name + "Icon", atlas, icon, {-width / 2 + 0.02f, 0}, H::Face, {0.105f, 0.105f});
-    plus = K::PictureButton(w, name, "Menu", "ButtonPlus", {width / 2 - 0.01f, 0}, H::Face,
-                            {0.085f, 0.087f});
-    return K::Label(w, name + "Amount", "0", Counter(width - 0.2f), {width / 2 - 0.07f, 0.002f},
-                    H::Text);
-}
 
 H::Tab MakeTab(engine::Transform& bottom, const std::string& name, const std::string& label,
                std::string_view icon, float x, bool lit) {
@@ -48,8 +29,10 @@ H::Tab MakeTab(engine::Transform& bottom, const std::string& name, const std::st
 
 H::Wallets HubLayoutKit::BuildWallets(engine::Transform& top) {
     Wallets w;
-    w.coinAmount = Wallet(top, "Coins", {-0.27f, -0.085f}, 0.42f, "Common", "Coin", w.coins);
-    w.gemAmount = Wallet(top, "Gems", {0.28f, -0.085f}, 0.34f, "Menu", "IconGem", w.gems);
+    w.coinAmount = WalletLayout::Build(top, "Coins", "Coins", {-0.27f, -0.085f}, 0.42f, "Common",
+                                       "Coin", w.coins);
+    w.gemAmount = WalletLayout::Build(top, "Gems", "Gems", {0.28f, -0.085f}, 0.34f, "Menu",
+                                      "IconGem", w.gems);
     return w;
 }
 

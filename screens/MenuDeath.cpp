@@ -1,7 +1,6 @@
 // The death screen's showing and hiding, its run models, its totals and its ways out.
 #include "screens/MenuDeath.h"
 
-#include "core/AudioManager.h"
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
@@ -11,12 +10,15 @@
 #include "engine/scene/World.h"
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
+#include "menus/RefSetters.h"
 #include "player/HelmetControllerFootballer.h"
 #include "progression/Achievements.h"
 #include "progression/BMXCharaceBikeManager.h"
 #include "progression/CharacterData.h"
 #include "progression/HoverboardData.h"
 #include "screens/ModelStage.h"
+#include "screens/PlaySting.h"
+#include "screens/RunRiderModels.h"
 #include "screens/ScreenKit.h"
 #include "services/QLAdMobManager.h"
 #include "services/QLConsentManagement.h"
@@ -28,31 +30,15 @@
 
 namespace {
 
+using ref_setters::SetActive;
+using ref_setters::SetText;
+
 using engine::Vec3;
 
 constexpr Vec3 kConnectButtonAt{0.141f, -0.665f, -2.9f};
-constexpr const char* kShowcaseClip = "Character_Select";
 
 NMenuManager* Manager() {
     return NMenuManager::Manager.Get();
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-void SetActive(const engine::Ref<engine::Button>& button, bool active) {
-    if (engine::Button* b = button.Get()) {
-        b->object().SetActive(active);
-    }
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
 }
 
 void Bind(const engine::Ref<engine::Button>& button, MenuDeath* menu,
@@ -60,31 +46,6 @@ void Bind(const engine::Ref<engine::Button>& button, MenuDeath* menu,
     if (engine::Button* b = button.Get()) {
         b->onClick.Subscribe([menu, handler] { (menu->*handler)(); });
     }
-}
-
-void PlayShowcase(engine::SceneObject& model) {
-    for (engine::Animation* animation : model.GetComponentsInChildren<engine::Animation>(true)) {
-        if (animation->State(kShowcaseClip)) {
-            animation->Play(kShowcaseClip);
-        }
-    }
-}
-
-// A copy of a catalogue record's model, loaded first when needed; null without one.
-engine::SceneObject* CopyOf(BMXCharacterAssetData* record) {
-    if (!record) {
-        return nullptr;
-    }
-    if (!record->IsLoaded()) {
-        record->Load();
-    }
-    engine::SceneObject* original = record->IsLoaded() ? record->ObjectData() : nullptr;
-    if (!original) {
-        return nullptr;
-    }
-    engine::SceneObject& copy = engine::Instantiate(*original);
-    copy.SetActive(true);
-    return &copy;
 }
 
 } // namespace
@@ -204,23 +165,8 @@ void MenuDeath::HideFacebook() {
 }
 
 void MenuDeath::BuildRunModels() {
-    for (engine::Ref<engine::SceneObject>* model : {&playerObject, &playerBikeObject}) {
-        if (engine::SceneObject* o = model->Get()) {
-            engine::Destroy(*o);
-        }
-        model->Reset();
-    }
-    BMXCharaceBikeManager* catalogue =
-        CharacterBikeManager ? CharacterBikeManager.Get() : BMXCharaceBikeManager::Instance.Get();
-    if (!catalogue) {
-        return;
-    }
-    catalogue->ClearCharacters();
-    playerObject = CopyOf(
-        catalogue->GetCharacter(GameData::CharacterUsedOnRun, GameData::CharacterCostumeUsedOnRun));
-    playerBikeObject =
-        CopyOf(catalogue->GetBike(GameData::BikeUsedOnRun, GameData::BikeCostumeUsedOnRun));
-    engine::SceneObject* rider = playerObject.Get();
+    engine::SceneObject* rider = RunRiderModels::Place(CharacterBikeManager.Get(), CharacterHolder,
+                                                       0, playerObject, playerBikeObject);
     if (!rider) {
         return;
     }
@@ -229,14 +175,8 @@ void MenuDeath::BuildRunModels() {
         engine::Log::Info("HAT OFF");
         hat->OptionalItemToDisable->SetActive(false);
     }
-    rider->transform().SetParent(CharacterHolder ? &CharacterHolder->transform() : nullptr, false);
-    rider->transform().SetLocalPositionAndRotation(Vec3(0), engine::Identity());
-    if (engine::SceneObject* board = playerBikeObject.Get()) {
-        board->transform().SetParent(&rider->transform(), false);
-        board->transform().SetLocalPosition(Vec3(0));
-    }
     MoveToLayer(rider->transform(), ModelStage::Layer);
-    PlayShowcase(*rider);
+    RunRiderModels::PlayShowcase(*rider);
 }
 
 void MenuDeath::MoveToLayer(engine::Transform& _root, int32_t _layer) {
@@ -344,11 +284,7 @@ void MenuDeath::PlayButtonOnClick() {
     if (animating) {
         return;
     }
-    if (GameAudioController* sounds = GameAudioController::Instance.Get()) {
-        if (AudioManager* player = AudioManager::Manager.Get()) {
-            player->PlaySound(sounds->MenuBongoTry);
-        }
-    }
+    PlayRunSting();
     StartRoutine(AnimatedHide([] {
         if (NMenuManager* manager = Manager()) {
             manager->PopMenu(false);

@@ -7,6 +7,7 @@
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
 #include "menus/QLMsgBox.h"
+#include "menus/RefSetters.h"
 #include "screens/MenuDeath.h"
 #include "services/InternetReachability.h"
 #include "services/QLAdMobManager.h"
@@ -17,26 +18,11 @@
 
 namespace {
 
+using ref_setters::SetActive;
+using ref_setters::SetText;
+
 constexpr int kMinutesPerHour = 60;
 constexpr int kSecondsPerMinute = 60;
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-void SetActive(const engine::Ref<engine::Button>& button, bool active) {
-    if (engine::Button* b = button.Get()) {
-        b->object().SetActive(active);
-    }
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
-}
 
 bool HouseAdReady() {
     return QLHouseAdManager::Manager().IsReady();

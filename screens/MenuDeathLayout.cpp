@@ -4,6 +4,7 @@
 #include "screens/MissionRowLayout.h"
 #include "screens/ModelStage.h"
 #include "screens/ScreenKit.h"
+#include "screens/WalletLayout.h"
 #include "services/QLAdRenderer.h"
 
 namespace {
@@ -26,6 +27,15 @@ constexpr float kRowWidth = 0.6f;
 constexpr Vec3 kModelPlace{0, -1000, 0};
 constexpr float kModelHeight = 0.85f;
 constexpr Vec2 kStageWindow{0.34f, 0.34f};
+// The bottom stack from the top: the reward videos, Continue, and the round buttons with their
+// words, which keep clear of the banner advert's caption below them.
+constexpr float kVideosY = 0.73f;
+constexpr float kPlayY = 0.56f;
+constexpr float kRoundY = 0.39f;
+constexpr float kRoundSize = 0.13f;
+constexpr float kRoundLabelY = -0.1f;
+constexpr float kRoundLabelSize = 0.04f;
+constexpr float kRoundLabelWidth = 0.22f;
 
 engine::SceneObject& PixelSlide(engine::Transform& group, const std::string& name) {
     engine::SceneObject& pixels = K::Node(group, name + "Pixels");
@@ -41,19 +51,6 @@ TextStyle Counter(float size, float width) {
             .anchor = engine::TextAnchor::MiddleRight,
             .maxWidth = width,
             .digits = true};
-}
-
-engine::TextMesh& Wallet(engine::Transform& top, const std::string& name, Vec2 at, float width,
-                         std::string_view atlas, std::string_view icon,
-                         engine::Ref<engine::Button>& plus) {
-    engine::SceneObject& wallet = K::Node(top, name + "Wallet", at);
-    engine::Transform& w = wallet.transform();
-    K::Picture(w, name + "Pill", "Common", "Pill", {0.02f, 0}, kCard, {width, 0.1f});
-    K::Picture(w, name + "Icon", atlas, icon, {-width / 2 + 0.02f, 0}, kFace, {0.105f, 0.105f});
-    plus = K::PictureButton(w, name, "Menu", "ButtonPlus", {width / 2 - 0.01f, 0}, kFace,
-                            {0.085f, 0.087f});
-    return K::Label(w, name + "Total", "0", Counter(0.052f, width - 0.2f),
-                    {width / 2 - 0.07f, 0.002f}, kText);
 }
 
 engine::TextMesh& TallyRow(engine::Transform& card, const std::string& name, float y,
@@ -101,10 +98,12 @@ void BuildMissions(engine::Transform& main, MenuDeath& death) {
 
 void BuildTop(engine::Transform& panel, MenuDeath& death) {
     engine::SceneObject& top = K::Anchored(panel, "Top", engine::AnchorEdge::Top);
-    death.TotalCoins = Wallet(top.transform(), "CoinButton", {-0.27f, -0.075f}, 0.42f, "Common",
-                              "Coin", death.CoinButton);
-    death.TotalGems = Wallet(top.transform(), "GemButton", {0.28f, -0.075f}, 0.34f, "Menu",
-                             "IconGem", death.GemButton);
+    death.TotalCoins =
+        WalletLayout::Build(top.transform(), "CoinButton", "CoinButton", {-0.27f, -0.075f}, 0.42f,
+                            "Common", "Coin", death.CoinButton);
+    death.TotalGems =
+        WalletLayout::Build(top.transform(), "GemButton", "GemButton", {0.28f, -0.075f}, 0.34f,
+                            "Menu", "IconGem", death.GemButton);
     engine::SceneObject& main =
         PixelSlide(K::Middle(panel, "Middle").transform(), "MainPanelParent");
     death.MainPanelParent = main;
@@ -137,7 +136,7 @@ engine::Ref<engine::SceneObject> Placeholder(engine::Transform& row, const std::
 }
 
 void BuildVideos(engine::Transform& buttons, MenuDeath& death) {
-    engine::SceneObject& row = K::Node(buttons, "Videos", {0, 0.67f});
+    engine::SceneObject& row = K::Node(buttons, "Videos", {0, kVideosY});
     engine::Transform& r = row.transform();
     death.ThousandCoinsButton = Video(r, "ThousandCoinsButton", -0.22f, "IconCoinStack", "+1,000");
     death.GemVideoButton = Video(r, "GemVideoButton", 0.22f, "IconGem", "+1");
@@ -151,28 +150,33 @@ void BuildVideos(engine::Transform& buttons, MenuDeath& death) {
                  {-0.22f, 0.088f}, kText);
 }
 
+// A round button with its word under it, so that a new player need not guess at the icon.
+engine::Button& RoundButton(engine::Transform& buttons, const std::string& name, float x,
+                            std::string_view frame, const std::string& label) {
+    engine::Button& button = K::PictureButton(buttons, name, "Results", frame, {x, kRoundY}, kFace,
+                                              {kRoundSize, kRoundSize});
+    K::Label(button.transform(), name + "Label", label,
+             {.size = kRoundLabelSize, .maxWidth = kRoundLabelWidth}, {0, kRoundLabelY}, kText);
+    return button;
+}
+
 void BuildButtons(engine::Transform& panel, MenuDeath& death) {
     engine::SceneObject& bottom = K::Anchored(panel, "Bottom", engine::AnchorEdge::Bottom);
     engine::SceneObject& buttons = PixelSlide(bottom.transform(), "ButtonPanel");
     death.ButtonPanel = buttons;
     engine::Transform& b = buttons.transform();
     BuildVideos(b, death);
-    engine::Button& play = K::PictureButton(b, "PlayButton", "Results", "ButtonPlay", {0, 0.5f},
+    engine::Button& play = K::PictureButton(b, "PlayButton", "Results", "ButtonPlay", {0, kPlayY},
                                             kFace, {0.58f, 0.15f});
     death.PlayButton = play;
     K::Picture(play.transform(), "PlayIcon", "Results", "IconPlay", {-0.2f, 0.008f}, kFace + 1,
                {0.08f, 0.08f});
     K::Label(play.transform(), "PlayLabel", "CONTINUE", {.size = 0.072f, .maxWidth = 0.38f},
              {0.04f, 0.01f}, kText);
-    const float kRound = 0.13f;
-    death.HomeButton = K::PictureButton(b, "HomeButton", "Results", "ButtonHome", {-0.36f, 0.33f},
-                                        kFace, {kRound, kRound});
-    death.CharactersButton = K::PictureButton(b, "CharactersButton", "Results", "ButtonRiders",
-                                              {-0.12f, 0.33f}, kFace, {kRound, kRound});
-    death.MissionsButton = K::PictureButton(b, "MissionsButton", "Results", "ButtonMissions",
-                                            {0.12f, 0.33f}, kFace, {kRound, kRound});
-    death.ShopButton = K::PictureButton(b, "ShopButton", "Results", "ButtonShop", {0.36f, 0.33f},
-                                        kFace, {kRound, kRound});
+    death.HomeButton = RoundButton(b, "HomeButton", -0.36f, "ButtonHome", "HOME");
+    death.CharactersButton = RoundButton(b, "CharactersButton", -0.12f, "ButtonRiders", "RIDERS");
+    death.MissionsButton = RoundButton(b, "MissionsButton", 0.12f, "ButtonMissions", "MISSIONS");
+    death.ShopButton = RoundButton(b, "ShopButton", 0.36f, "ButtonShop", "SHOP");
 }
 
 // The social panels and the leaderboards answer nothing: built and wired, kept out of sight.

@@ -6,20 +6,17 @@
 #include "core/QLUtility.h"
 #include "engine/scene/Time.h"
 #include "menus/NumberFormat.h"
+#include "menus/RefSetters.h"
 #include "screens/MenuDeath.h"
 
 #include <algorithm>
 
 namespace {
 
+using ref_setters::SetText;
+
 // The score jumps to its end once it is this close.
 constexpr int32_t kScoreSnap = 2;
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
-}
 
 int32_t Step(int32_t total) {
     const double share =

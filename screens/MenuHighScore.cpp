@@ -10,6 +10,7 @@
 #include "menus/NumberFormat.h"
 #include "progression/BMXCharaceBikeManager.h"
 #include "screens/ModelStage.h"
+#include "screens/RunRiderModels.h"
 #include "screens/ScreenKit.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@
 namespace {
 
 using engine::Vec3;
-
-constexpr const char* kShowcaseClip = "Character_Select";
 
 bool Paused() {
     return GameData::GameState == GameState::Pause;
@@ -55,38 +54,13 @@ void MenuHighScore::Show() {
 }
 
 void MenuHighScore::BuildRunModels() {
-    for (engine::Ref<engine::SceneObject>* model : {&m_PlayerObject, &m_PlayerBikeObject}) {
-        if (engine::SceneObject* o = model->Get()) {
-            engine::Destroy(*o);
-        }
-        model->Reset();
-    }
-    BMXCharaceBikeManager* catalogue =
-        CharacterBikeManager ? CharacterBikeManager.Get() : BMXCharaceBikeManager::Instance.Get();
-    if (!catalogue) {
-        return;
-    }
-    catalogue->ClearCharacters();
-    m_PlayerObject = BMXCharacterAssetData::ShownCopy(
-        catalogue->GetCharacter(GameData::CharacterUsedOnRun, GameData::CharacterCostumeUsedOnRun));
-    m_PlayerBikeObject = BMXCharacterAssetData::ShownCopy(
-        catalogue->GetBike(GameData::BikeUsedOnRun, GameData::BikeCostumeUsedOnRun));
-    engine::SceneObject* rider = m_PlayerObject.Get();
+    engine::SceneObject* rider = RunRiderModels::Place(
+        CharacterBikeManager.Get(), CharacterHolder, ModelYaw, m_PlayerObject, m_PlayerBikeObject);
     if (!rider) {
         return;
     }
-    rider->transform().SetParent(CharacterHolder ? &CharacterHolder->transform() : nullptr, false);
-    rider->transform().SetLocalPositionAndRotation(Vec3(0), engine::Euler(Vec3(0, ModelYaw, 0)));
-    if (engine::SceneObject* board = m_PlayerBikeObject.Get()) {
-        board->transform().SetParent(&rider->transform(), false);
-        board->transform().SetLocalPosition(Vec3(0));
-    }
     MoveToLayer(rider->transform(), ModelStage::Layer);
-    for (engine::Animation* animation : rider->GetComponentsInChildren<engine::Animation>(true)) {
-        if (animation->State(kShowcaseClip)) {
-            animation->Play(kShowcaseClip);
-        }
-    }
+    RunRiderModels::PlayShowcase(*rider);
 }
 
 void MenuHighScore::MoveToLayer(engine::Transform& _root, int32_t _layer) {

@@ -1,6 +1,5 @@
 #include "screens/MenuMain.h"
 
-#include "core/AudioManager.h"
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
@@ -15,6 +14,7 @@
 #include "progression/HoverboardData.h"
 #include "run/csTottergo.h"
 #include "screens/MenuMain2.h"
+#include "screens/PlaySting.h"
 #include "screens/ScreenKit.h"
 #include "services/QLFirebaseManager.h"
 
@@ -189,11 +189,7 @@ engine::Routine MenuMain::PlayTap() {
     }
     if (!animating) {
         StartRoutine(AnimatedHide(nullptr));
-        if (GameAudioController* sounds = GameAudioController::Instance.Get()) {
-            if (AudioManager* player = AudioManager::Manager.Get()) {
-                player->PlaySound(sounds->MenuBongoTry);
-            }
-        }
+        PlayRunSting();
     }
 }
 

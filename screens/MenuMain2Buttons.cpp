@@ -1,6 +1,5 @@
 // The hub's buttons: play, the screens it leads to, the two reward videos and their refresh, and
 // the quit prompt of the back key.
-#include "core/AudioManager.h"
 #include "core/GameAudioController.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
@@ -12,6 +11,7 @@
 #include "progression/CharacterData.h"
 #include "screens/MenuMain.h"
 #include "screens/MenuMain2.h"
+#include "screens/PlaySting.h"
 #include "services/InternetReachability.h"
 #include "services/QLAdMobManager.h"
 #include "services/QLFirebaseManager.h"
@@ -28,12 +28,6 @@ constexpr const char* kQuitAsk = " Are you sure you want to quit?";
 
 NMenuManager* Manager() {
     return NMenuManager::Manager.Get();
-}
-
-void SetActive(const engine::Ref<engine::Button>& button, bool active) {
-    if (engine::Button* b = button.Get()) {
-        b->object().SetActive(active);
-    }
 }
 
 void Bind(const engine::Ref<engine::Button>& button, MenuMain2* menu,
@@ -72,11 +66,7 @@ void MenuMain2::TapToPlayOnClick() {
     }
     if (!animating) {
         StartRoutine(AnimatedHide(nullptr));
-        if (GameAudioController* sounds = GameAudioController::Instance.Get()) {
-            if (AudioManager* player = AudioManager::Manager.Get()) {
-                player->PlaySound(sounds->MenuBongoTry);
-            }
-        }
+        PlayRunSting();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "screens/CoverScreen.h"
 #include "screens/MenuMain2.h"
 #include "screens/ScreenKit.h"
+#include "screens/WalletLayout.h"
 
 #include <fmt/format.h>
 
@@ -16,35 +17,11 @@ constexpr int kFace = 20;
 constexpr int kText = 30;
 constexpr int kLoading = 200;
 
-constexpr Vec2 kPillSize{0.40f, 0.1f};
 constexpr Vec2 kTileSize{0.3f, 0.235f};
 constexpr float kTileSpacing = 0.34f;
 constexpr float kTileRow = 0.135f;
 constexpr Vec2 kPlayAt{0, 0.375f};
 constexpr Vec2 kPlaySize{0.62f, 0.2f};
-
-TextStyle Counter(float width) {
-    return {.size = 0.052f,
-            .alignment = engine::TextAlignment::Right,
-            .anchor = engine::TextAnchor::MiddleRight,
-            .maxWidth = width,
-            .digits = true};
-}
-
-// A wallet: the pill, its icon on the left end, the amount, and a plus to the shop.
-engine::TextMesh& Wallet(engine::Transform& top, const std::string& name, Vec2 at, float width,
-                         std::string_view iconAtlas, std::string_view icon,
-                         engine::Ref<engine::Button>& plus) {
-    engine::SceneObject& wallet = K::Node(top, name, at);
-    K::Picture(wallet.transform(), name + "Pill", "Common", "Pill", {0.02f, 0}, kBack,
-               {width, kPillSize.y});
-    K::Picture(wallet.transform(), name + "Icon", iconAtlas, icon, {-width / 2 + 0.02f, 0}, kFace,
-               {0.105f, 0.105f});
-    plus = K::PictureButton(wallet.transform(), name + "Plus", "Menu", "ButtonPlus",
-                            {width / 2 - 0.01f, 0}, kFace, {0.085f, 0.087f});
-    return K::Label(wallet.transform(), name + "Value", "0", Counter(width - 0.2f),
-                    {width / 2 - 0.07f, 0.002f}, kText);
-}
 
 void BuildTop(engine::Transform& panel, MenuMain2& hub, engine::Ref<engine::Button>& coinsPlus,
               engine::Ref<engine::Button>& gemsPlus) {
@@ -52,8 +29,10 @@ void BuildTop(engine::Transform& panel, MenuMain2& hub, engine::Ref<engine::Butt
     engine::SceneObject& slide = K::Node(top.transform(), "SettingsObject");
     hub.SettingsObject = slide;
     engine::Transform& t = slide.transform();
-    hub.CoinsValue = Wallet(t, "Coins", {-0.31f, -0.085f}, 0.40f, "Common", "Coin", coinsPlus);
-    hub.GemsValue = Wallet(t, "Gems", {0.13f, -0.085f}, 0.32f, "Menu", "IconGem", gemsPlus);
+    hub.CoinsValue = WalletLayout::Build(t, "Coins", "CoinsPlus", {-0.31f, -0.085f}, 0.40f,
+                                         "Common", "Coin", coinsPlus);
+    hub.GemsValue = WalletLayout::Build(t, "Gems", "GemsPlus", {0.13f, -0.085f}, 0.32f, "Menu",
+                                        "IconGem", gemsPlus);
     hub.Settings = K::PictureButton(t, "Settings", "Popups", "ButtonSettings", {0.47f, -0.088f},
                                     kFace, {0.13f, 0.13f});
     K::Picture(t, "Logo", "Menu", "Logo", {0, -0.36f}, kFace, {0.70f, 0.416f});

@@ -2,15 +2,14 @@
 #include "screens/MenuMissions.h"
 
 #include "core/GameAudioController.h"
-#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/QLUtility.h"
 #include "engine/scene/Log.h"
 #include "menus/NMenuManager.h"
 #include "menus/NumberFormat.h"
-#include "menus/QLMsgBox.h"
 #include "progression/Mission.h"
+#include "screens/MissionSkips.h"
 #include "screens/ScreenKit.h"
 #include "services/QLGooglePlayInterface.h"
 
@@ -19,20 +18,6 @@
 namespace {
 
 using engine::Vec3;
-
-Mission* InSlot(int32_t slot) {
-    const int32_t index = slot == 0   ? Mission::CurrentMissionA
-                          : slot == 1 ? Mission::CurrentMissionB
-                                      : Mission::CurrentMissionC;
-    if (index < 0 || index >= Mission::MissionCount) {
-        return nullptr;
-    }
-    return &Mission::OneStarMissions[static_cast<size_t>(index)];
-}
-
-bool Reached(const Mission& mission) {
-    return mission.Progress() >= static_cast<float>(mission.Goal());
-}
 
 NMenuManager* Manager() {
     return NMenuManager::Manager.Get();
@@ -219,16 +204,7 @@ void MenuMissions::UpdateMissionTabC() {
 }
 
 void MenuMissions::UpdateMissionTab(int32_t slot) {
-    Mission* mission = InSlot(slot);
-    if (!mission) {
-        return;
-    }
-    MissionTabObject& row = MissionTabs[static_cast<size_t>(slot)];
-    row.UpdateWithMission(mission, true);
-    if (Reached(*mission)) {
-        Mission::UpdateCurrentMissionSet();
-        row.AnimateComplete(InSlot(slot));
-    }
+    mission_skips::UpdateRow(MissionTabs, slot);
 }
 
 // Skips for coins.
@@ -246,46 +222,29 @@ void MenuMissions::FinishMissionCOnClick() {
 }
 
 void MenuMissions::FinishMission(int32_t slot) {
-    Mission* mission = InSlot(slot);
-    if (mission && !MissionTabs[static_cast<size_t>(slot)].IsAnimating) {
+    if (Mission* mission = mission_skips::Offered(MissionTabs, slot)) {
         SkipMission(mission, slot);
     }
 }
 
 void MenuMissions::SkipMission(Mission* mission, int32_t abc) {
-    if (!mission || Reached(*mission) || QLMsgBox::IsShowingDialog()) {
-        return;
-    }
-    const int32_t price = mission->Stars() * GameConstants::PricePerMissionStar;
-    QLMsgBox::Show("Are You Sure? ",
-                   fmt::format("Are you sure you want to skip this mission for {0} Coins?", price),
-                   QLMsgBoxType::YES_NO, [this, mission, abc, price](QLMsgBoxResponse response) {
-                       if (response != QLMsgBoxResponse::YES) {
-                           return;
-                       }
-                       if (GameData::CoinsToSpend() < price) {
-                           CoinsOnClick();
-                           return;
-                       }
-                       SkipMissionAfterPopup(mission, abc);
-                   });
+    mission_skips::Ask(
+        mission, [this, mission, abc] { SkipMissionAfterPopup(mission, abc); },
+        [this] { CoinsOnClick(); });
 }
 
 void MenuMissions::SkipMissionAfterPopup(Mission* mission, int32_t abc) {
-    NMenuManager* manager = Manager();
-    if (!mission || Reached(*mission) || !manager) {
+    if (!mission) {
         return;
     }
     const int32_t stars = mission->Stars();
-    if (manager->CanSpendAmountAndPurchase(stars * GameConstants::PricePerMissionStar) ==
-        NMenuManager::PurchaseResult::NO_CURRENCY) {
+    if (!mission_skips::Pay(mission)) {
         return;
     }
     UpdateCoinGem();
     const int32_t starsBefore = Mission::StarsInRank;
     const int32_t rankBefore = Mission::CurrentRank;
-    mission->Skip = true;
-    mission->SetProgress(static_cast<float>(mission->Goal()));
+    mission_skips::Complete(*mission);
     if (runningCoroutine || !CoroutineQueue.empty()) {
         CoroutineQueue.push_back(UpdateProgressBar(stars, starsBefore, rankBefore));
         engine::Log::Info("SIZE {}", CoroutineQueue.size());

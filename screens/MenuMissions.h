@@ -98,7 +98,6 @@ private:
     void PlaceOffScreen();
     void UpdateMissionTab(int32_t slot);
     void FinishMission(int32_t slot);
-    void ShowBadges(int32_t currentRank);
     float BarFill() const;
     void SetBarFill(float fill);
     void SetBarFromRank();

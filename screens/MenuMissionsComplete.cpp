@@ -2,7 +2,6 @@
 #include "screens/MenuMissionsComplete.h"
 
 #include "core/GameAudioController.h"
-#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "core/QLUtility.h"
@@ -10,36 +9,12 @@
 #include "menus/NumberFormat.h"
 #include "menus/QLMsgBox.h"
 #include "progression/Mission.h"
+#include "screens/MissionSkips.h"
 #include "screens/ScreenKit.h"
-
-#include <fmt/format.h>
 
 namespace {
 
 using engine::Vec3;
-
-int32_t SlotIndex(int32_t slot) {
-    switch (slot) {
-    case 1:
-        return Mission::CurrentMissionB;
-    case 2:
-        return Mission::CurrentMissionC;
-    default:
-        return Mission::CurrentMissionA;
-    }
-}
-
-Mission* InSlot(int32_t slot) {
-    const int32_t index = SlotIndex(slot);
-    if (index < 0 || index >= Mission::MissionCount) {
-        return nullptr;
-    }
-    return &Mission::OneStarMissions[static_cast<size_t>(index)];
-}
-
-bool Reached(const Mission& mission) {
-    return mission.Progress() >= static_cast<float>(mission.Goal());
-}
 
 NMenuManager* Manager() {
     return NMenuManager::Manager.Get();
@@ -138,9 +113,9 @@ void MenuMissionsComplete::OnBackButtonPressed() {
 void MenuMissionsComplete::UpdateAllMissionTabs() {
     std::array<bool, 3> completed{};
     for (int32_t slot = 0; slot < 3; ++slot) {
-        if (Mission* mission = InSlot(slot)) {
+        if (Mission* mission = mission_skips::InSlot(slot)) {
             MissionTabs[static_cast<size_t>(slot)].UpdateWithMission(mission, true);
-            completed[static_cast<size_t>(slot)] = Reached(*mission);
+            completed[static_cast<size_t>(slot)] = mission_skips::Reached(*mission);
         }
     }
     Mission::UpdateCurrentMissionSet();
@@ -149,7 +124,8 @@ void MenuMissionsComplete::UpdateAllMissionTabs() {
         if (!completed[static_cast<size_t>(slot)]) {
             continue;
         }
-        StartRoutine(SlideIn(&MissionTabs[static_cast<size_t>(slot)], InSlot(slot), delay));
+        StartRoutine(
+            SlideIn(&MissionTabs[static_cast<size_t>(slot)], mission_skips::InSlot(slot), delay));
         delay += NextSlideDelay;
         RunOrQueue(UpdateProgressBar(0, Mission::StarsInRank, Mission::CurrentRank));
     }
@@ -176,16 +152,7 @@ void MenuMissionsComplete::UpdateMissionTabC() {
 }
 
 void MenuMissionsComplete::UpdateMissionTab(int32_t slot) {
-    Mission* mission = InSlot(slot);
-    if (!mission) {
-        return;
-    }
-    MissionTabObject& row = MissionTabs[static_cast<size_t>(slot)];
-    row.UpdateWithMission(mission, true);
-    if (Reached(*mission)) {
-        Mission::UpdateCurrentMissionSet();
-        row.AnimateComplete(InSlot(slot));
-    }
+    mission_skips::UpdateRow(MissionTabs, slot);
 }
 
 // Skips for coins.
@@ -203,28 +170,16 @@ void MenuMissionsComplete::FinishMissionCOnClick() {
 }
 
 void MenuMissionsComplete::FinishMission(int32_t slot) {
-    Mission* mission = InSlot(slot);
-    if (mission && !MissionTabs[static_cast<size_t>(slot)].IsAnimating) {
+    if (Mission* mission = mission_skips::Offered(MissionTabs, slot)) {
         SkipMission(mission, slot);
     }
 }
 
+// Too few coins: a second box offers the free coins.
 void MenuMissionsComplete::SkipMission(Mission* mission, int32_t missionIndex) {
-    if (!mission || Reached(*mission) || QLMsgBox::IsShowingDialog()) {
-        return;
-    }
-    const int32_t price = mission->Stars() * GameConstants::PricePerMissionStar;
-    QLMsgBox::Show(
-        "Are You Sure? ",
-        fmt::format("Are you sure you want to skip this mission for {0} Coins?", price),
-        QLMsgBoxType::YES_NO, [this, mission, missionIndex, price](QLMsgBoxResponse response) {
-            if (response != QLMsgBoxResponse::YES) {
-                return;
-            }
-            if (GameData::CoinsToSpend() >= price) {
-                SkipMissionAfterPopup(mission, missionIndex);
-                return;
-            }
+    mission_skips::Ask(
+        mission, [this, mission, missionIndex] { SkipMissionAfterPopup(mission, missionIndex); },
+        [] {
             QLMsgBox::Show("NOT ENOUGH COINS! ", "Would you like to visit the shop to buy more?",
                            QLMsgBoxType::YES_NO, [](QLMsgBoxResponse answer) {
                                NMenuManager* manager = Manager();
@@ -236,19 +191,16 @@ void MenuMissionsComplete::SkipMission(Mission* mission, int32_t missionIndex) {
 }
 
 void MenuMissionsComplete::SkipMissionAfterPopup(Mission* mission, int32_t missionIndex) {
-    NMenuManager* manager = Manager();
-    if (!mission || Reached(*mission) || !manager) {
+    if (!mission) {
         return;
     }
     const int32_t stars = mission->Stars();
-    if (manager->CanSpendAmountAndPurchase(stars * GameConstants::PricePerMissionStar) ==
-        NMenuManager::PurchaseResult::NO_CURRENCY) {
+    if (!mission_skips::Pay(mission)) {
         return;
     }
     const int32_t starsBefore = Mission::StarsInRank;
     const int32_t rankBefore = Mission::CurrentRank;
-    mission->Skip = true;
-    mission->SetProgress(static_cast<float>(mission->Goal()));
+    mission_skips::Complete(*mission);
     RunOrQueue(UpdateProgressBar(stars, starsBefore, rankBefore));
     UpdateMissionTab(missionIndex);
     PlayerData::SaveAll();

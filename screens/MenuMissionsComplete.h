@@ -72,9 +72,6 @@ public:
     void GemsOnClick();
     void UpdateCoinGem();
 
-    // The score multiplier that reaching the rank after `rankIndex` gives: "x3" for rank 3.
-    static int32_t MultiplierAtRank(int32_t rankIndex);
-
     engine::Routine AnimatedShow();
     engine::Routine AnimatedHide(std::function<void()> finish);
     engine::Routine SlideIn(MissionTabObject* row, Mission* mission, float waitTime);
@@ -92,7 +89,6 @@ private:
     void StartNextQueued();
     void UpdateMissionTab(int32_t slot);
     void FinishMission(int32_t slot);
-    void ShowBadges(int32_t currentRank);
     float BarFill() const;
     void SetBarFill(float fill);
     void PopRankTexts();

@@ -3,45 +3,17 @@
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/World.h"
-#include "menus/NumberFormat.h"
 #include "progression/Mission.h"
-#include "progression/MissionBadges.h"
 #include "screens/MenuMissionsComplete.h"
 #include "screens/RankBarMotion.h"
+#include "screens/RankPanel.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace {
 
-using engine::Vec3;
-
 constexpr int32_t kLastRank = Mission::RankCount - 1;
 constexpr float kTextPopWait = 0.35f;
-
-const Mission::Rank& RankAt(int32_t index) {
-    return Mission::Ranks[static_cast<size_t>(std::clamp(index, 0, kLastRank))];
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) {
-        t->SetText(value);
-    }
-}
-
-engine::SceneObject* BadgeCopy(int32_t level, const engine::Ref<engine::SceneObject>& parent) {
-    MissionBadges* badges = MissionBadges::Instance();
-    engine::SceneObject* original = badges ? badges->GetBadgeAtLevel(level) : nullptr;
-    if (!original || !parent) {
-        return nullptr;
-    }
-    engine::SceneObject& copy = engine::Instantiate(*original, &parent->transform());
-    copy.transform().SetLocalPosition(Vec3(0));
-    copy.transform().SetLocalScale(original->transform().LocalScale());
-    copy.SetActive(true);
-    return &copy;
-}
 
 bool Playing() {
     return GameData::GameState == GameState::Playing;
@@ -49,67 +21,21 @@ bool Playing() {
 
 } // namespace
 
-int32_t MenuMissionsComplete::MultiplierAtRank(int32_t rankIndex) {
-    const int32_t last = std::clamp(rankIndex, 0, kLastRank);
-    int32_t multiplier = 1;
-    for (int32_t i = 0; i <= last; ++i) {
-        if (Mission::Ranks[static_cast<size_t>(i)].Reward == Mission::RankRewards::Multiplier) {
-            ++multiplier;
-        }
-    }
-    return multiplier;
-}
-
-void MenuMissionsComplete::ShowBadges(int32_t currentRank) {
-    for (engine::Ref<engine::SceneObject>* badge : {&leftBadge, &rightBadge}) {
-        if (engine::SceneObject* o = badge->Get()) {
-            engine::Destroy(*o);
-        }
-        badge->Reset();
-    }
-    leftBadge = BadgeCopy(currentRank + 1, LeftBadgeParent);
-    rightBadge = BadgeCopy(std::min(currentRank + 2, Mission::RankCount + 1), RightBadgeParent);
-}
-
 void MenuMissionsComplete::SetMultiplierText(int32_t currentRank) {
-    ShowBadges(currentRank);
-    const std::string level = NumberFormat::Plain(currentRank + 1);
-    SetText(CurrentLevel, level);
-    SetText(CurrentLevelBack, level);
-    const std::string next =
-        currentRank + 1 < Mission::RankCount ? NumberFormat::Plain(currentRank + 2) : "";
-    SetText(NextLevel, next);
-    SetText(NextLevelBack, next);
-    const int32_t multiplier = Mission::CurrentMultiplier + 1;
-    SetText(CurrentMultiplier, fmt::format("x{0} multiplier", multiplier));
-    SetText(NextMultiplier, fmt::format("x{0} multiplier", MultiplierAtRank(currentRank)));
-    SetText(CurrentMultiplierStar, fmt::format("x{0}", multiplier));
-    const Mission::Rank& rank = RankAt(Mission::CurrentRank);
-    const bool raises = rank.Reward == Mission::RankRewards::Multiplier;
-    SetText(NextMultiplierStar, fmt::format("x{0}", multiplier + (raises ? 1 : 0)));
-    SetText(NextRankCoinAmount, NumberFormat::Plain(rank.CoinReward));
-    SetText(ProgressToNext, fmt::format("{0}/{1}", Mission::StarsInRank, rank.StarsInLevel));
-    UpdateCoinGem();
+    rank_panel::ShowRank(*this, currentRank);
 }
 
 float MenuMissionsComplete::BarFill() const {
-    const engine::Sprite* bar = XPBarFill.Get();
-    return bar ? bar->transform().LocalScale().x : 0;
+    return rank_panel::BarFill(*this);
 }
 
 void MenuMissionsComplete::SetBarFill(float fill) {
-    if (engine::Sprite* bar = XPBarFill.Get()) {
-        const float y = bar->transform().LocalScale().y;
-        bar->transform().SetLocalScale(Vec3(fill, y, y));
-    }
+    rank_panel::SetBarFill(*this, fill);
 }
 
 void MenuMissionsComplete::SetBarExternal() {
     SetMultiplierText(Mission::CurrentRank);
-    const int32_t need = RankAt(Mission::CurrentRank).StarsInLevel;
-    const float share =
-        need > 0 ? static_cast<float>(Mission::StarsInRank) / static_cast<float>(need) : 0;
-    SetBarFill(share * XP_BAR_MAX_FILL);
+    SetBarFill(rank_panel::SettledShare() * XP_BAR_MAX_FILL);
 }
 
 // Rank-bar animations run one at a time: later ones wait their turn.
@@ -123,12 +49,9 @@ void MenuMissionsComplete::RunOrQueue(engine::Routine routine) {
 }
 
 void MenuMissionsComplete::StartNextQueued() {
-    if (CoroutineQueue.empty() || runningCoroutine) {
-        return;
+    if (auto next = rank_panel::NextQueued(CoroutineQueue, runningCoroutine)) {
+        StartRoutine(std::move(*next));
     }
-    engine::Routine next = std::move(CoroutineQueue.front());
-    CoroutineQueue.pop_front();
-    StartRoutine(std::move(next));
 }
 
 void MenuMissionsComplete::PopRankTexts() {
@@ -144,17 +67,11 @@ void MenuMissionsComplete::PopRankTexts() {
     }
 }
 
-// The bar's fill for the stars, and the stars carried over into the next rank.
+// An empty target is snapped to at once.
 float MenuMissionsComplete::BarTarget(int32_t& stars, int32_t missionCurrentStars,
                                       int32_t currentRank) {
-    const int32_t need = std::max(1, RankAt(currentRank).StarsInLevel);
-    const int32_t have = missionCurrentStars + stars;
-    if (need < have) {
-        stars = have - need;
-        return XP_BAR_MAX_FILL;
-    }
-    stars = 0;
-    const float target = static_cast<float>(have) / static_cast<float>(need) * XP_BAR_MAX_FILL;
+    const float target =
+        rank_panel::BarTarget(stars, missionCurrentStars, currentRank, XP_BAR_MAX_FILL);
     if (target == 0) {
         SetBarFill(0);
     }
@@ -164,7 +81,7 @@ float MenuMissionsComplete::BarTarget(int32_t& stars, int32_t missionCurrentStar
 engine::Routine MenuMissionsComplete::UpdateProgressBar(int32_t stars, int32_t missionCurrentStars,
                                                         int32_t currentRank) {
     if (engine::SceneObject* star = CurrentMultiplierStarObject.Get()) {
-        star->transform().SetLocalScale(Vec3(1));
+        star->transform().SetLocalScale(engine::Vec3(1));
         StartRoutine(ScaleUpDown(*star, PopScale, PopSeconds));
     }
     runningCoroutine = true;
@@ -203,5 +120,5 @@ engine::Routine MenuMissionsComplete::RankUp(int32_t nextRank) {
 
 engine::Routine MenuMissionsComplete::ScaleUpDown(engine::Ref<engine::SceneObject> object,
                                                   float targetScale, float time) {
-    return rank_bar::ScaleUpDown(std::move(object), targetScale, time);
+    return rank_bar::ScaleUpDown(object, targetScale, time);
 }

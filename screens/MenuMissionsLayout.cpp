@@ -3,6 +3,7 @@
 #include "screens/HubLayoutKit.h"
 #include "screens/MenuMissions.h"
 #include "screens/MissionRowLayout.h"
+#include "screens/RankPanelLayout.h"
 #include "screens/ScreenKit.h"
 
 namespace {
@@ -13,58 +14,15 @@ using K = ScreenKit;
 
 constexpr float kCardWidth = 1.06f;
 constexpr float kRankY = -0.5f;
-constexpr float kBadgeX = 0.37f;
-constexpr float kBarWidth = 0.46f;
-constexpr float kBarFillWidth = 0.448f;
 constexpr float kFirstRowY = -0.93f;
 constexpr float kRowStep = 0.19f;
 
-void RankSide(engine::Transform& card, MenuMissions& menu, bool next) {
-    const float x = next ? kBadgeX : -kBadgeX;
-    const std::string side = next ? "Next" : "Current";
-    engine::SceneObject& badge = K::Node(card, side + "BadgeParent", {x, kRankY});
-    (next ? menu.RightBadgeParent : menu.LeftBadgeParent) = badge;
-    const TextStyle number{.size = 0.06f, .maxWidth = 0.12f, .digits = true};
-    (next ? menu.NextLevel : menu.CurrentLevel) =
-        K::Label(card, side + "Level", "", number, {x, kRankY - 0.005f}, H::Text + 5);
-    engine::Sprite& star =
-        K::Picture(card, side + "MultiplierStarObject", "Missions", "MultiplierStar",
-                   {x, kRankY - 0.15f}, H::Face, {0.12f, 0.12f});
-    (next ? menu.NextMultiplierStarObject : menu.CurrentMultiplierStarObject) = star.object();
-    (next ? menu.NextMultiplierStar : menu.CurrentMultiplierStar) =
-        K::Label(star.transform(), side + "MultiplierStar", "", {.size = 0.036f, .maxWidth = 0.08f},
-                 {0, -0.004f}, H::Text + 5);
-    (next ? menu.NextMultiplier : menu.CurrentMultiplier) =
-        K::Label(card, side + "Multiplier", "", {.size = 0.034f, .maxWidth = 0.3f},
-                 {x, kRankY - 0.23f}, H::Text);
-}
-
 void BuildRank(engine::Transform& card, MenuMissions& menu) {
-    RankSide(card, menu, false);
-    RankSide(card, menu, true);
-    K::Picture(card, "RankBarTrough", "Missions", "RankBarTrough", {0, kRankY}, H::Face,
-               {kBarWidth, 0.05f});
-    engine::Sprite& fill =
-        K::Picture(card, "XPBarFill", "Missions", "RankBarFill", {-kBarFillWidth / 2, kRankY},
-                   H::Face + 1, {kBarFillWidth / MenuMissions::XP_BAR_MAX_FILL, 0.036f});
-    fill.SetMode(engine::SpriteMode::Simple);
-    fill.SetPivot({0, 0.5f});
-    fill.transform().SetLocalScale(engine::Vec3(0, 1, 1));
-    menu.XPBarFill = fill;
-    menu.ProgressToNext = K::Label(card, "ProgressToNext", "", {.size = 0.036f, .digits = true},
-                                   {0, kRankY + 0.003f}, H::Text);
+    RankPanelLayout::Build(
+        card, menu,
+        {.y = kRankY, .multiplier = {.size = 0.034f, .maxWidth = 0.3f}, .multiplierDrop = 0.23f});
     K::Label(card, "RankCaption", "RANK", {.size = 0.04f, .color = K::Gold}, {0, kRankY + 0.085f},
              H::Text);
-    K::Picture(card, "RankCoin", "Common", "Coin", {-0.06f, kRankY - 0.085f}, H::Face,
-               {0.06f, 0.06f});
-    menu.NextRankCoinAmount = K::Label(card, "NextRankCoinAmount", "",
-                                       {.size = 0.042f,
-                                        .color = K::Gold,
-                                        .alignment = engine::TextAlignment::Left,
-                                        .anchor = engine::TextAnchor::MiddleLeft,
-                                        .maxWidth = 0.2f,
-                                        .digits = true},
-                                       {-0.02f, kRankY - 0.083f}, H::Text);
 }
 
 void BuildPanel(engine::Transform& middle, MenuMissions& menu) {

@@ -1,7 +1,7 @@
 #include "screens/MenuMonthlyPopup.h"
 
-#include "core/QLUtility.h"
 #include "menus/NMenuManager.h"
+#include "screens/PopupScale.h"
 #include "screens/StoreKit.h"
 #include "services/QLRatingsManager.h"
 
@@ -70,21 +70,10 @@ void MenuMonthlyPopup::Close() {
 }
 
 engine::Routine MenuMonthlyPopup::Grow() {
-    isAnimating = true;
-    if (engine::SceneObject* holder = Holder.Get()) {
-        holder->transform().SetLocalScale(engine::Vec3(0));
-        QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, startScale);
-    }
-    co_await engine::WaitForSeconds(PopupScaleTime);
-    isAnimating = false;
+    return PopupScale::Grow(Holder, startScale, isAnimating);
 }
 
 engine::Routine MenuMonthlyPopup::Shrink(std::function<void()> finish) {
-    isAnimating = true;
-    if (engine::SceneObject* holder = Holder.Get()) {
-        QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, engine::Vec3(0));
-    }
-    co_await engine::WaitForSeconds(PopupScaleTime);
-    isAnimating = false;
+    co_await PopupScale::Tween(Holder, engine::Vec3(0), isAnimating);
     finish();
 }

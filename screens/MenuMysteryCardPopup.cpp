@@ -1,8 +1,8 @@
 #include "screens/MenuMysteryCardPopup.h"
 
-#include "core/QLUtility.h"
 #include "menus/NMenuManager.h"
 #include "menus/QLMsgBox.h"
+#include "screens/PopupScale.h"
 #include "screens/ScreenKit.h"
 #include "services/QLAdMobManager.h"
 
@@ -41,15 +41,10 @@ void MenuMysteryCardPopup::Show() {
 }
 
 engine::Routine MenuMysteryCardPopup::Grow() {
-    engine::SceneObject* holder = Holder.Get();
-    if (!holder) {
-        co_return;
+    if (!Holder) {
+        return {};
     }
-    isAnimating = true;
-    holder->transform().SetLocalScale(engine::Vec3(0));
-    QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, startScale);
-    co_await engine::WaitForSeconds(PopupScaleTime);
-    isAnimating = false;
+    return PopupScale::Grow(Holder, startScale, isAnimating);
 }
 
 void MenuMysteryCardPopup::BuyButtonOnClick() {
@@ -71,12 +66,7 @@ void MenuMysteryCardPopup::OnBackButtonPressed() {
 }
 
 engine::Routine MenuMysteryCardPopup::ShrinkAndPop() {
-    isAnimating = true;
-    if (engine::SceneObject* holder = Holder.Get()) {
-        QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, engine::Vec3(0));
-    }
-    co_await engine::WaitForSeconds(PopupScaleTime);
-    isAnimating = false;
+    co_await PopupScale::Tween(Holder, engine::Vec3(0), isAnimating);
     if (NMenuManager* manager = Manager()) {
         manager->PopMenu();
     }

@@ -1,7 +1,7 @@
 #include "screens/OfferPopup.h"
 
-#include "core/QLUtility.h"
 #include "menus/NMenuManager.h"
+#include "screens/PopupScale.h"
 #include "services/QLFirebaseManager.h"
 
 void OfferPopup::Start() {
@@ -58,20 +58,10 @@ void OfferPopup::Close() {
 }
 
 engine::Routine OfferPopup::Grow() {
-    isAnimating = true;
-    if (engine::SceneObject* holder = Holder.Get()) {
-        QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, startScale);
-    }
-    co_await engine::WaitForSeconds(PopupScaleTime);
-    isAnimating = false;
+    return PopupScale::Tween(Holder, startScale, isAnimating);
 }
 
 engine::Routine OfferPopup::Shrink(std::function<void()> finish) {
-    isAnimating = true;
-    if (engine::SceneObject* holder = Holder.Get()) {
-        QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, engine::Vec3(0));
-    }
-    co_await engine::WaitForSeconds(PopupScaleTime);
-    isAnimating = false;
+    co_await PopupScale::Tween(Holder, engine::Vec3(0), isAnimating);
     finish();
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIRoot.h"
+#include "menus/UiParts.h"
 
 #include <memory>
 #include <string>
@@ -22,31 +23,20 @@
 
 class NMenuManager;
 
-struct TextStyle {
-    float size = 0.06f;
-    engine::Color color = engine::colors::kWhite;
-    engine::TextAlignment alignment = engine::TextAlignment::Center;
-    engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter;
-    // Beyond this width the text shrinks (or wraps, with lines above 1); 0 for no limit.
-    float maxWidth = 0;
-    int maxLines = 1;
-    bool digits = false;
-    // Small body text reads better plain, in ink on a light card.
-    bool outlined = true;
-};
+// How a text looks, in local units.
+using TextStyle = ui_parts::TextLook;
 
 class ScreenKit {
 public:
-    static constexpr const char* FontPath = "Fonts/Quicksand-Bold";
+    static constexpr const char* FontPath = ui_parts::FontPath;
     static constexpr const char* RootName = "ScreensRoot";
     // Drawn before the menus' own root, so that message boxes and blockers stay on top, and
     // with the menus' 3-D models between.
     static constexpr float RootCameraDepth = 9;
     static constexpr float ModelCameraDepth = 9.5f;
-    static constexpr float OutlineEm = 0.11f;
-    static constexpr engine::Vec2 ShadowEm{0, -0.08f};
-    // Ink: the outline of every picture and text.
-    static constexpr engine::Color Ink{0.165f, 0.106f, 0.322f, 1};
+    static constexpr float OutlineEm = ui_parts::OutlineEm;
+    static constexpr engine::Vec2 ShadowEm = ui_parts::ShadowEm;
+    static constexpr engine::Color Ink = ui_parts::Ink;
     static constexpr engine::Color Gold{1.0f, 0.84f, 0.29f, 1};
 
     static engine::UIRoot& Root();

@@ -1,8 +1,8 @@
 #include "screens/SocialPopup.h"
 
 #include "core/GameData.h"
-#include "core/QLUtility.h"
 #include "menus/NMenuManager.h"
+#include "screens/PopupScale.h"
 #include "services/QLFirebaseManager.h"
 
 void SocialPopup::Start() {
@@ -40,22 +40,11 @@ void SocialPopup::Close() {
 }
 
 engine::Routine SocialPopup::Grow() {
-    isAnimating = true;
-    if (engine::SceneObject* holder = Holder.Get()) {
-        holder->transform().SetLocalScale(engine::Vec3(0));
-        QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, startScale);
-    }
-    co_await engine::WaitForSeconds(PopupScaleTime);
-    isAnimating = false;
+    return PopupScale::Grow(Holder, startScale, isAnimating);
 }
 
 engine::Routine SocialPopup::Shrink() {
-    isAnimating = true;
-    if (engine::SceneObject* holder = Holder.Get()) {
-        QLUtility::TweenScaleEaseInOut(*holder, PopupScaleTime, engine::Vec3(0));
-    }
-    co_await engine::WaitForSeconds(PopupScaleTime);
-    isAnimating = false;
+    co_await PopupScale::Tween(Holder, engine::Vec3(0), isAnimating);
     if (NMenuManager* manager = NMenuManager::Manager.Get()) {
         manager->PopMenu();
     }

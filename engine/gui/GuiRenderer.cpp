@@ -126,7 +126,8 @@ void GuiRenderer::MakeFontTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(fontTexture_)));
+    // The handle points at the texture's name, which lives as long as this renderer.
+    io.Fonts->SetTexID(&fontTexture_);
 }
 
 void GuiRenderer::SetState(int windowWidth, int windowHeight) {
@@ -171,8 +172,8 @@ void GuiRenderer::Draw(const ImDrawData& data, int windowWidth, int windowHeight
             }
             glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(windowHeight - clip.w),
                       static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
-            glBindTexture(GL_TEXTURE_2D,
-                          static_cast<GLuint>(reinterpret_cast<uintptr_t>(command.TextureId)));
+            const auto* texture = static_cast<const GLuint*>(command.TextureId);
+            glBindTexture(GL_TEXTURE_2D, texture ? *texture : 0);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
                            sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            Offset(command.IdxOffset * sizeof(ImDrawIdx)));

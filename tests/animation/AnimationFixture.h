@@ -15,7 +15,7 @@ namespace animtest {
 using namespace engine;
 
 inline AnimationCurve Curve(std::string path, CurveProperty property,
-                            std::vector<std::pair<float, Vec4>> keys,
+                            const std::vector<std::pair<float, Vec4>>& keys,
                             CurveInterpolation interpolation = CurveInterpolation::Linear) {
     AnimationCurve curve;
     curve.path = std::move(path);

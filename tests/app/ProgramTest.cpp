@@ -25,16 +25,23 @@ struct Finished {
     std::string output; // standard output and error together
 };
 
+// The strings as the null-ended array of pointers that a spawn takes.
+std::vector<char*> NullEnded(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (std::string& s : strings) {
+        pointers.push_back(s.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Starts the program; its output goes to `outputFile`.
 pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& env,
             const std::filesystem::path& outputFile) {
     std::vector<std::string> all{CURBSTORM_BINARY};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = NullEnded(all);
     std::vector<std::string> envStrings = env;
     // A sanitized build's settings go on to the program.
     for (char** e = environ; *e; ++e) {
@@ -43,11 +50,7 @@ pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>
             envStrings.emplace_back(entry);
         }
     }
-    std::vector<char*> envp;
-    for (std::string& e : envStrings) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
+    std::vector<char*> envp = NullEnded(envStrings);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,

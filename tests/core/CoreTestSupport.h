@@ -4,6 +4,7 @@
 // step on the same folder. Steps are disabled tests of the suite Launch, run only when asked.
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,20 +21,7 @@ namespace core_test {
 
 inline constexpr const char* kFolderVariable = "CURBSTORM_TEST_FOLDER";
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "core-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 // Runs the step Launch.DISABLED_<step> in a new process on the folder; its exit code.
 inline int RunLaunch(const std::string& step, const std::filesystem::path& folder) {

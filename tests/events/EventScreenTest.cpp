@@ -8,28 +8,16 @@
 #include "screens/EventMenuLayout.h"
 #include "screens/RewardUIElement.h"
 #include "services/QLRemoteConfigData.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/screens/EventFixture.h"
 
 namespace {
 
-class EventScreen : public screens_test::ScreenTest {
+class EventScreen : public screens_test::EventTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        engine::Clock::Set(*engine::Clock::Parse("2027-03-01T12:00:00"));
-        events = &engine::World::Get().Create("Events").AddComponent<EventHandler>();
-        events->ApplyEventList(EventHandler::ParseEventList(QLRemoteConfigData::kDefaultEvents));
-        events->hasProcessedRemoteConfig = true;
+        EventTest::SetUp();
         menu = &Built(EventMenuLayout::Build);
         Frames(1);
-    }
-    void Run(int32_t index, int32_t tokens) {
-        EventHandler::SetCurrentEventID(index);
-        EventHandler::SetStartTime();
-        EventHandler::SetCurrentEventStarted(true);
-        const CustomEvent& event = events->allEvents[static_cast<size_t>(index)];
-        PlayerData::SetOpenedEventRewards(std::vector<bool>(event.rewards.size(), false));
-        PlayerData::SetEventCoins(tokens);
     }
     int ClaimButtonsShown() const {
         int shown = 0;
@@ -39,7 +27,6 @@ protected:
         return shown;
     }
 
-    EventHandler* events = nullptr;
     EventMenu* menu = nullptr;
 };
 

@@ -30,8 +30,10 @@ TEST_F(HouseAdTest, TheFeedIsDownloadedCachedAndItsSlotServesItsAdvertsLastFirst
         return Find("death_a")->image && Find("death_b")->image && Find("death_c")->image &&
                Find("pause_d")->image;
     }));
+    constexpr int kServes = 4;
     std::vector<std::string> served;
-    for (int i = 0; i < 4; ++i) {
+    served.reserve(kServes);
+    for (int i = 0; i < kServes; ++i) {
         served.push_back(Manager().GetAdFromSlot("death")->slotId);
     }
     EXPECT_EQ(served, (std::vector<std::string>{"death_c", "death_b", "death_a", "death_c"}));

@@ -47,7 +47,7 @@ protected:
             page->selectableObjects.push_back(
                 &world.Create("Item", &page->transform()).transform());
         }
-        page->nearestObjectChanged.push_back(
+        page->nearestObjectChanged.emplace_back(
             [this](engine::Transform*, int i) { nearest.push_back(i); });
     }
     void TearDown() override {

@@ -124,7 +124,6 @@ TEST(Skip, TooFewCoinsOpenTheFreeCoinsOfferStraightAway) {
             EXPECT_EQ(PlayerData::Coins(), 3000) << "5,000 for two stars: nothing is taken";
             ASSERT_TRUE(QLMsgBox::IsShowingDialog());
             EXPECT_TRUE(Game::Pressable("ButtonYes")) << "the free-coins video is offered";
-            std::string output;
             game.Run("press ButtonNo");
             game.Seconds(0.5);
             game.Run("key Escape");

@@ -1,55 +1,19 @@
-// Counts the process's allocations around queries; malloc is replaced for the whole program, so
-// Bullet's own allocations count too.
+// Counts the process's allocations around queries; Bullet's own allocations count too.
 #include "PhysicsScene.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/CountedAllocations.h"
 
-#include <atomic>
-#include <cstdlib>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
-    __has_feature(memory_sanitizer)
-#define CURBSTORM_SANITIZED 1
-#endif
-#endif
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-#ifndef CURBSTORM_SANITIZED
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* p, size_t size);
-
-void* malloc(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(size_t count, size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-}
-#endif
+#include <vector>
 
 namespace curbstorm::test {
 
 namespace {
 
-using AllocationTest = PhysicsScene;
+using AllocationTest = test_support::CountedAllocations<PhysicsScene>;
 
 } // namespace
 
 TEST_F(AllocationTest, QueriesAllocateNothingOnceWarm) {
-#ifdef CURBSTORM_SANITIZED
-    GTEST_SKIP() << "the sanitizer owns malloc";
-#endif
     for (int i = 0; i < 200; ++i) {
         Box({static_cast<float>(i % 10), 0, static_cast<float>(i) * 2}, Vec3(0.8f), i % 3);
     }
@@ -70,17 +34,17 @@ TEST_F(AllocationTest, QueriesAllocateNothingOnceWarm) {
         Physics::CheckSphere(Vec3(0, 0, frame), 1);
     };
     queries(0);
-    const long before = allocations.load();
+    const long before = Allocations();
     for (int frame = 1; frame < 100; ++frame) {
         queries(frame);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(Allocations() - before, 0);
     EXPECT_FALSE(hits.empty());
     // The count itself works.
-    const long counted = allocations.load();
+    const long counted = Allocations();
     hits.shrink_to_fit();
     hits.reserve(1024);
-    EXPECT_GT(allocations.load(), counted);
+    EXPECT_GT(Allocations(), counted);
 }
 
 } // namespace curbstorm::test

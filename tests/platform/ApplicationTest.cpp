@@ -38,14 +38,16 @@ struct Recorder : Component {
             onUpdate();
         }
     }
-    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationFocus(bool focused) override {
+        heard.emplace_back(focused ? "focus" : "blur");
+    }
     void OnApplicationPause(bool paused) override {
-        heard.push_back(paused ? "pause" : "resume");
+        heard.emplace_back(paused ? "pause" : "resume");
         if (paused) {
             PreferenceStore::Main().SetInt("pauses", PreferenceStore::Main().GetInt("pauses") + 1);
         }
     }
-    void OnApplicationQuit() override { heard.push_back("quit"); }
+    void OnApplicationQuit() override { heard.emplace_back("quit"); }
 };
 
 class ApplicationTest : public testing::Test {

@@ -182,13 +182,7 @@ TEST_P(Crash, APipeHoldsTheSlideAndLowersTheCameraUntilTheRiderIsOut) {
 }
 
 TEST_P(Crash, WaterDrownsTheRiderOnce) {
-    ride.AddCell();
-    stCell& bridge = ride.AddCell(enCellType::Broken_Bridge, "Broken bridge", NAN);
-    ride.AddCell();
-    const Vec3 c = bridge.CellPosition;
-    ride.AddBox(c + Vec3(0, -0.5f, -15), Vec3(12, 1, 10), kRoadLayer);
-    ride.AddBox(c + Vec3(0, -0.7f, 0), Vec3(12, 1, 9), kRoadLayer, "Water");
-    ride.AddBox(c + Vec3(0, -0.5f, 15), Vec3(12, 1, 10), kRoadLayer);
+    ride.AddWaterGap();
     ride.Start();
     ASSERT_TRUE(Dead());
     EXPECT_EQ(ride.Rider().deathAnim, Death::SWIM);
@@ -237,8 +231,8 @@ TEST_P(Crash, ADeathRocketCarriesTheRiderPastObstaclesAndThenDies) {
     bool rings = false;
     ride.Watch(9, [&] {
         highest = std::max(highest, ride.Height());
-        for (size_t i = 0; i < csTottergo::Instance->cells.size(); ++i) {
-            rings = rings || !csTottergo::Instance->cells[i]->m_CoinCircles.empty();
+        for (const auto& cell : csTottergo::Instance->cells) {
+            rings = rings || !cell->m_CoinCircles.empty();
         }
     });
     EXPECT_EQ(ride.State(), PlayerState::DeathRocket) << "the rocket ignores obstacles";

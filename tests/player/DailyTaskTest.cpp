@@ -26,13 +26,15 @@ namespace {
 using engine::Clock;
 
 class DailyTask : public ::testing::Test {
+public:
+    ~DailyTask() override { std::filesystem::remove_all(folder_); }
+
 protected:
     DailyTask() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "daily-task-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
     }
-    ~DailyTask() override { std::filesystem::remove_all(folder_); }
 
     // One launch of the game at that local time: the task is made as the scene makes it, the
     // check runs and the store is written as the game's saves write it.

@@ -111,13 +111,7 @@ TEST_F(Effects, AHelmetThatTakesAHitGoesUpInSmoke) {
 }
 
 TEST_F(Effects, WaterSplashesInTheGap) {
-    ride.AddCell();
-    stCell& bridge = ride.AddCell(enCellType::Broken_Bridge, "Broken bridge", NAN);
-    ride.AddCell();
-    const Vec3 c = bridge.CellPosition;
-    ride.AddBox(c + Vec3(0, -0.5f, -15), Vec3(12, 1, 10), kRoadLayer);
-    ride.AddBox(c + Vec3(0, -0.7f, 0), Vec3(12, 1, 9), kRoadLayer, "Water");
-    ride.AddBox(c + Vec3(0, -0.5f, 15), Vec3(12, 1, 10), kRoadLayer);
+    const Vec3 c = ride.AddWaterGap().CellPosition;
     ride.Start();
     engine::ParticleSystem* splash = ride.Rider().splashParticles[0].Get();
     ASSERT_TRUE(Shows(splash, 6));

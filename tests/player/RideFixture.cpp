@@ -81,6 +81,17 @@ Ride::Ride(int fps)
     Frame(); // the first frame: the rider takes its camera and subscribes to the gestures
 }
 
+stCell& Ride::AddWaterGap() {
+    AddCell();
+    stCell& bridge = AddCell(enCellType::Broken_Bridge, "Broken bridge", NAN);
+    AddCell();
+    const Vec3 c = bridge.CellPosition;
+    AddBox(c + Vec3(0, -0.5f, -15), Vec3(12, 1, 10), kRoadLayer);
+    AddBox(c + Vec3(0, -0.7f, 0), Vec3(12, 1, 9), kRoadLayer, "Water");
+    AddBox(c + Vec3(0, -0.5f, 15), Vec3(12, 1, 10), kRoadLayer);
+    return bridge;
+}
+
 stCell& Ride::AddCell(enCellType type, const std::string& tileName, float roadHeight) {
     const std::shared_ptr<stCell> previous = cells_.empty() ? nullptr : cells_.back();
     const Vec3 at(0, 0, kCell * static_cast<float>(cells_.size()));

@@ -46,6 +46,9 @@ public:
     // whose top stands at `roadHeight` (none for NaN).
     stCell& AddCell(enCellType type = enCellType::Run, const std::string& tileName = "Straight",
                     float roadHeight = 0);
+    // A cell, a broken bridge with water in its gap between two stretches of road, and a cell
+    // after it; the bridge's cell.
+    stCell& AddWaterGap();
     stCell& Cell(size_t index) { return *cells_.at(index); }
     size_t CellCount() const { return cells_.size(); }
 

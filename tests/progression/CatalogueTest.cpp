@@ -16,6 +16,7 @@ using Ids = BMXCharacterBikeIds;
 
 std::vector<int32_t> IdsOf(const auto& entries) {
     std::vector<int32_t> ids;
+    ids.reserve(entries.size());
     for (const auto* entry : entries) {
         ids.push_back(entry->CharacterId);
     }

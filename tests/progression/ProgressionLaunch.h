@@ -8,6 +8,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "progression/Achievements.h"
 #include "progression/Mission.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,21 +23,7 @@
 
 namespace progression_test {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "progression-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 // Runs `launch` in a child process on the folder's store. The child ends without flushing, as a
 // phone ends a background app; true when its checks passed.

@@ -60,7 +60,7 @@ int32_t LevelCap(int32_t rank) {
     return rank < 5 ? 1 : rank < 10 ? 2 : 3;
 }
 
-bool AnyFittingOutside(std::set<int32_t> excluded, int32_t cap) {
+bool AnyFittingOutside(const std::set<int32_t>& excluded, int32_t cap) {
     for (int32_t index = 0; index < Mission::MissionCount; ++index) {
         const Mission& mission = Mission::OneStarMissions[index];
         if (!excluded.contains(index) && !mission.IsComplete() && mission.Stars() <= cap &&

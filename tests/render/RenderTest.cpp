@@ -9,6 +9,7 @@
 #include "support/SceneHelpers.h"
 #include "tests/support/GlContext.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -19,8 +20,8 @@ constexpr int kWidth = 108;
 constexpr int kHeight = 192;
 
 std::array<int, 3> Srgb(const Color& c) {
-    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
-            static_cast<int>(c.b * 255 + 0.5f)};
+    return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+            static_cast<int>(std::lround(c.b * 255))};
 }
 
 class RenderTest : public ::testing::Test {
@@ -116,7 +117,11 @@ TEST_F(RenderTest, RepeatedMeshesDrawInOneInstancedCall) {
     auto mesh = test::Cube();
     auto material = test::LitMaterial();
     for (int i = 0; i < 100; ++i) {
-        test::MakeRenderer({(i % 10) * 0.2f - 0.9f, 0.2f, 3.0f + (i / 10) * 1.5f}, mesh, material)
+        const int row = i / 10;
+        const int column = i % 10;
+        test::MakeRenderer(
+            {static_cast<float>(column) * 0.2f - 0.9f, 0.2f, 3.0f + static_cast<float>(row) * 1.5f},
+            mesh, material)
             .transform()
             .SetLocalScale(Vec3(0.15f));
     }
@@ -187,8 +192,8 @@ Camera& ScreenCamera(const Color& background) {
 // The pixel of a world point (x, y) under ScreenCamera().
 std::array<int, 3> ScreenAt(const test::Picture& p, float x, float y) {
     constexpr float kPixelsPerUnit = kHeight / 2.0f;
-    return p.At(static_cast<int>(kWidth / 2 + x * kPixelsPerUnit),
-                static_cast<int>(kHeight / 2 - y * kPixelsPerUnit));
+    return p.At(static_cast<int>(kWidth / 2.0f + x * kPixelsPerUnit),
+                static_cast<int>(kHeight / 2.0f - y * kPixelsPerUnit));
 }
 
 // Two copies of one quad with one material: the left one is clipped to the upper half of the

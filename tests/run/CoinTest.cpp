@@ -26,6 +26,7 @@ protected:
 
 TEST_F(CoinTest, AnEmptyPoolMakesOneMore) {
     std::vector<Coin*> out;
+    out.reserve(csTottergo::CoinPoolSize);
     for (int i = 0; i < csTottergo::CoinPoolSize; ++i) {
         out.push_back(&coins->SpawnCoin(engine::Vec3(0, 0, static_cast<float>(i))));
     }

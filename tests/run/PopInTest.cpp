@@ -39,7 +39,7 @@ struct Seen {
 std::string PathOf(const engine::SceneObject& object) {
     std::string path = object.Name();
     for (const engine::Transform* t = object.transform().Parent(); t; t = t->Parent()) {
-        path = t->object().Name() + "/" + path;
+        path.insert(0, "/").insert(0, t->object().Name());
     }
     return path;
 }

@@ -77,6 +77,7 @@ inline std::string Tiles(const std::vector<std::string>& tiles) {
 inline std::string Segment(const std::string& name, const std::string& location,
                            const std::vector<std::string>& tiles, const std::string& more = "") {
     std::vector<std::string> quoted;
+    quoted.reserve(tiles.size());
     for (const auto& t : tiles) {
         quoted.push_back("\"" + t + "\"");
     }

@@ -1,5 +1,5 @@
 // The hub's timed-event badge and the event's character and board on the showcase rider.
-#include "ScreenFixture.h"
+#include "EventFixture.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "engine/scene/Clock.h"
@@ -37,31 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(c.seconds);
     });
 
-class Hub : public ScreenTest {
+class Hub : public EventTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        engine::Clock::Set(*engine::Clock::Parse("2027-03-01T12:00:00"));
-        events = &engine::World::Get().Create("Events").AddComponent<EventHandler>();
-        events->ApplyEventList(EventHandler::ParseEventList(QLRemoteConfigData::kDefaultEvents));
-        events->hasProcessedRemoteConfig = true;
+        EventTest::SetUp();
         hub = &Built(MenuMain2Layout::Build);
         Frames(1);
-    }
-    // The event of that table index, running since now with no reward claimed.
-    void Run(int32_t index, int32_t tokens) {
-        EventHandler::SetCurrentEventID(index);
-        EventHandler::SetStartTime();
-        EventHandler::SetCurrentEventStarted(true);
-        const CustomEvent& event = events->allEvents[static_cast<size_t>(index)];
-        PlayerData::SetOpenedEventRewards(std::vector<bool>(event.rewards.size(), false));
-        PlayerData::SetEventCoins(tokens);
     }
     bool Shown(const engine::Ref<engine::SceneObject>& object) const {
         return object && object->ActiveSelf();
     }
 
-    EventHandler* events = nullptr;
     MenuMain2* hub = nullptr;
 };
 

@@ -27,6 +27,7 @@ protected:
     }
     std::vector<bool> StarsShown() const {
         std::vector<bool> shown;
+        shown.reserve(row.Stars.size());
         for (const auto& star : row.Stars) {
             shown.push_back(star->ActiveSelf());
         }

@@ -22,6 +22,7 @@
 #include "screens/ModelStage.h"
 #include "tools/drive/Driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -34,6 +35,12 @@ namespace {
 constexpr int kBootSeconds = 120;
 // The hub's loading bar of its first showing, and its slide-in.
 constexpr double kLoadingBar = 6.5;
+constexpr float kSlack = 1; // pixels of rounding
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+           a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+}
 
 class ResultsFlow : public ::testing::Test {
 protected:
@@ -126,6 +133,32 @@ protected:
             << "the rider is in the picture: " << seen.x << "," << seen.y;
     }
 
+    // Each round button of the death screen has its word on show under it, centred within its
+    // width and clear of every other text (the banner advert's caption too).
+    static void ExpectWordsUnderRoundButtons() {
+        const auto texts = engine::UiControls::Texts();
+        const auto controls = engine::UiControls::Controls();
+        for (const auto& [name, word] : {std::pair{"HomeButton", "HOME"},
+                                         {"CharactersButton", "RIDERS"},
+                                         {"MissionsButton", "MISSIONS"},
+                                         {"ShopButton", "SHOP"}}) {
+            const auto button = std::ranges::find_if(
+                controls, [&](const auto& c) { return c.name == name && c.pressable; });
+            const auto label =
+                std::ranges::find_if(texts, [&](const auto& t) { return t.text == word; });
+            ASSERT_TRUE(button != controls.end() && label != texts.end()) << word;
+            const engine::Rect& b = button->screen;
+            const engine::Rect& l = label->screen;
+            EXPECT_LE(l.y + l.height, b.y + kSlack) << word << " under its button";
+            const float middle = l.x + l.width / 2;
+            EXPECT_TRUE(middle > b.x && middle < b.x + b.width) << word << " in its column";
+            for (const auto& other : texts) {
+                EXPECT_TRUE(&other == &*label || !Overlap(l, other.screen))
+                    << word << " over " << other.text;
+            }
+        }
+    }
+
     std::unique_ptr<Driver> driver;
     uint64_t errorsAtStart = 0;
 };
@@ -149,6 +182,7 @@ TEST_F(ResultsFlow, ARunEndsOnTheDeathScreenWithItsTallyAndHomeBringsBackTheHub)
     EXPECT_EQ(death->CoinsValue->Text(), "850");
     EXPECT_EQ(death->TotalCoins->Text(), "20,850");
     Shot("death");
+    ExpectWordsUnderRoundButtons();
     ExpectOnStage(death->playerObject, death->playerBikeObject, death->CharacterHolder);
     Run("press HomeButton");
     driver->RunSeconds(1);

@@ -22,6 +22,7 @@ bool SetUpServices() {
 
 std::vector<std::string> Names(const std::vector<Json>& lines) {
     std::vector<std::string> names;
+    names.reserve(lines.size());
     for (const Json& line : lines) {
         names.push_back(line.value("type", "") + ":" + line.value("name", line.value("key", "")));
     }

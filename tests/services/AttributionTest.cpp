@@ -38,6 +38,7 @@ TEST(Attribution, KeepsEventsUntilCreateThenSendsThemInOrder) {
 
         const std::vector<Json> lines = Journal(folder.path(), "attribution");
         std::vector<std::string> types;
+        types.reserve(lines.size());
         for (const Json& line : lines) {
             types.push_back(line["type"].get<std::string>() + ":" + line.value("name", ""));
         }

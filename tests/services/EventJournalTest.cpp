@@ -17,8 +17,10 @@ TEST(EventJournal, StaysWithinItsBoundAndKeepsWholeLinesFromManyThreads) {
     const engine::DataFolder data(folder.path());
     {
         EventJournal journal(data, kBound);
+        constexpr int kWriters = 4;
         std::vector<std::thread> writers;
-        for (int w = 0; w < 4; ++w) {
+        writers.reserve(kWriters);
+        for (int w = 0; w < kWriters; ++w) {
             writers.emplace_back([&journal, w] {
                 for (int i = 0; i < 50; ++i) {
                     EXPECT_TRUE(journal.Append(Json{{"writer", w}, {"i", i}}.dump()));

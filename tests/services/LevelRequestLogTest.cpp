@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 #include <memory>
+#include <utility>
 
 using namespace services_test;
 
@@ -39,7 +40,8 @@ public:
 
 private:
     void Route(const std::string& path, int status, std::string body) {
-        server_.Post(path, [status, body](const httplib::Request&, httplib::Response& res) {
+        server_.Post(path, [status, body = std::move(body)](const httplib::Request&,
+                                                            httplib::Response& res) {
             res.status = status;
             res.set_content(body, "application/json");
         });

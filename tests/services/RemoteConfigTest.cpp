@@ -3,6 +3,7 @@
 #include "services/QLRemoteConfigData.h"
 
 #include <httplib.h>
+#include <utility>
 
 using namespace services_test;
 
@@ -38,7 +39,8 @@ public:
 
 private:
     void Route(const std::string& path, int status, std::string body) {
-        server_.Get(path, [status, body](const httplib::Request&, httplib::Response& res) {
+        server_.Get(path, [status, body = std::move(body)](const httplib::Request&,
+                                                           httplib::Response& res) {
             res.status = status;
             res.set_content(body, "application/json");
         });

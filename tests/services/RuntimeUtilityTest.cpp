@@ -69,7 +69,7 @@ TEST(RuntimeUtility, RunsActionsOfOtherThreadsInOrderOnTheMainThreadNextFrame) {
         RuntimeUtility::Create();
         std::vector<std::string> ran;
         std::vector<std::thread::id> threads;
-        const auto record = [&](std::string name) {
+        const auto record = [&](const std::string& name) {
             return [&, name] {
                 ran.push_back(name);
                 threads.push_back(std::this_thread::get_id());
@@ -89,7 +89,7 @@ TEST(RuntimeUtility, RunsActionsOfOtherThreadsInOrderOnTheMainThreadNextFrame) {
         b.join();
         RuntimeUtility::AddThreadSafeAction(nullptr);
         RuntimeUtility::AddThreadSafeAction([&] {
-            ran.push_back("outer");
+            ran.emplace_back("outer");
             RuntimeUtility::AddThreadSafeAction(record("inner"));
         });
         EXPECT_TRUE(ran.empty()) << "nothing runs before the next frame";

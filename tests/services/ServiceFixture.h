@@ -9,6 +9,7 @@
 #include "services/ServiceSettings.h"
 #include "standins/DesktopServices.h"
 #include "standins/EventJournal.h"
+#include "tests/support/TempFolder.h"
 
 #include <chrono>
 #include <cstdio>
@@ -30,26 +31,16 @@ namespace services_test {
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
-class TempFolder {
+// A temporary folder with its files read and written whole.
+class TempFolder : public test_support::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "services-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
     void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
+        std::ofstream(path() / name, std::ios::binary) << text;
     }
     std::string Read(const std::string& name) const {
-        std::ifstream file(path_ / name, std::ios::binary);
+        std::ifstream file(path() / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 // Every message logged while it lives, from any thread.

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder for each test, and a file system that can fail its nth call.
 #include "engine/storage/FileSystem.h"
+#include "tests/support/TempFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,20 +11,7 @@
 
 namespace storage_test {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "storage-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 // Counts the calls that change files, and fails the one numbered `failAt` (from 0) with ENOSPC.
 class FailingFileSystem : public engine::FileSystem {

@@ -10,6 +10,7 @@
 #include "menus/IMenu.h"
 #include "menus/NMenuManager.h"
 #include "screens/MenuMain2.h"
+#include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
 
 #include <cstdio>
@@ -28,20 +29,7 @@ constexpr int kBootSeconds = 120;
 // The hub's loading bar of its first showing, its slide-in and its event check.
 constexpr double kHubSettles = 7;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "launch-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 // The game of one launch, booted to its hub.
 class Game {

@@ -56,7 +56,11 @@ TEST_F(Text, WrapsBetweenWordsWithinTheWidth) {
     std::vector<std::u32string> expected;
     std::string line;
     for (const std::string& word : words) {
-        const std::string longer = line.empty() ? word : line + " " + word;
+        std::string longer = line;
+        if (!longer.empty()) {
+            longer += ' ';
+        }
+        longer += word;
         if (!line.empty() && Lay(longer, {}).bounds.width > 0.5f) {
             std::erase(line, ' ');
             expected.push_back(DecodeUtf8(line));
@@ -67,7 +71,7 @@ TEST_F(Text, WrapsBetweenWordsWithinTheWidth) {
     }
     std::erase(line, ' ');
     expected.push_back(DecodeUtf8(line));
-    expected.push_back(U"now");
+    expected.emplace_back(U"now");
     EXPECT_EQ(lines, expected);
     // A word longer than the width is cut inside.
     const auto long_ = Lay("Supercalifragilistic", s);

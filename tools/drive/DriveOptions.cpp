@@ -2,6 +2,8 @@
 
 #include "app/AppSettings.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <fmt/format.h>
 #include <string_view>
@@ -13,6 +15,16 @@ namespace {
 constexpr int kMaxFps = 1000;
 constexpr float kSlowest = 0.4f;
 constexpr float kFastest = 0.8f;
+
+// The flags that take no value: each turns its option on.
+struct Switch {
+    std::string_view flag;
+    bool DriveOptions::* field;
+};
+constexpr std::array kSwitches{Switch{"--skip-tutorial", &DriveOptions::skipTutorial},
+                               Switch{"--keep-going", &DriveOptions::keepGoing},
+                               Switch{"--invincible", &DriveOptions::invincible},
+                               Switch{"--editor", &DriveOptions::editor}};
 
 template <class T> std::optional<T> ParseWhole(std::string_view text) {
     T value{};
@@ -69,7 +81,7 @@ std::string Apply(DriveOptions& o, std::string_view flag, std::string_view value
         if (!amount || *amount < 0) {
             return fmt::format("{} wants a whole number of 0 or more, not '{}'", flag, value);
         }
-        (flag == "--coins" ? o.coins : o.gems) = *amount;
+        (flag == "--coins" ? o.coins : o.gems) = amount;
     } else {
         return fmt::format("unknown option '{}'; see --help", flag);
     }
@@ -85,20 +97,9 @@ std::variant<DriveOptions, std::string> DriveOptions::Parse(std::span<const char
         if (!flag.starts_with("--")) {
             return fmt::format("unexpected argument '{}'; see --help", flag);
         }
-        if (flag == "--skip-tutorial") {
-            options.skipTutorial = true;
-            continue;
-        }
-        if (flag == "--keep-going") {
-            options.keepGoing = true;
-            continue;
-        }
-        if (flag == "--invincible") {
-            options.invincible = true;
-            continue;
-        }
-        if (flag == "--editor") {
-            options.editor = true;
+        if (const auto on = std::ranges::find(kSwitches, flag, &Switch::flag);
+            on != kSwitches.end()) {
+            options.*(on->field) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
