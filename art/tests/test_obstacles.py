@@ -27,6 +27,8 @@ RAILS = {   # name -> sideways shift over its length
 }
 ALL = BUSES + list(JUMPED + DODGED + DUCKED + PIPES + RAMPS) + list(RAILS) + ['SpringPlatform']
 DUCKING_RIDER = 0.95       # the top of the rider in the "Duck" clip, with a little room
+CAMERA_DIPPED = (0.98, 1.28)  # where the camera passes a duck barrier in a slide, near plane included
+CAMERA_SWAY = 0.3          # how far the camera stands to the side of its lane's centre
 
 
 def load(name):
@@ -116,6 +118,18 @@ class Shapes(unittest.TestCase):
                 inside = [p for p in points(doc, blob, drawn['mesh'])
                           if abs(p[0]) < 0.35 and 0.02 < p[1] < DUCKING_RIDER and low[2] <= p[2] <= high[2]]
                 self.assertEqual(inside, [], name)
+
+    def test_duck_barriers_leave_the_path_of_the_camera_dipped_by_a_slide_free(self):
+        # A slide dips the camera by up to 1 over a fifth of a second or so: it meets the barrier
+        # somewhere in this band, and a board there would fill the picture for a frame.
+        for name in DUCKED:
+            doc, blob, = load(name)
+            _, low, high = self.one_box(name, LAYER_DUCK)
+            drawn = next(n for n in scene_nodes(doc) if n.get('name') == 'Model')
+            inside = [p for p in points(doc, blob, drawn['mesh'])
+                      if abs(p[0]) < CAMERA_SWAY and CAMERA_DIPPED[0] < p[1] < CAMERA_DIPPED[1]
+                      and low[2] <= p[2] <= high[2]]
+            self.assertEqual(inside, [], name)
 
     def test_pipes_carry_the_pipe_tag_on_their_root(self):
         for name in PIPES:

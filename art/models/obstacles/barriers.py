@@ -14,6 +14,8 @@ from . import parts
 
 WIDTH = 1.4
 DEPTH = 0.3
+# The gantry's board centre: above the band where a slide's dipped camera passes.
+ARROW_BOARD = 1.5
 
 
 def _frame(m, top, lamps=True):
@@ -54,7 +56,8 @@ def fence_jump():
 
 
 def fence_duck():
-    m = barrier([(1.12, 0.22), (1.42, 0.16)], 1.5, colliders.DUCK, sign=_duck_sign(1.2))
+    # The boards hang above the band where a slide's dipped camera passes, at the head's height.
+    m = barrier([(1.4, 0.2), (1.61, 0.14)], 1.72, colliders.DUCK, sign=_duck_sign(1.48))
     colliders.describe(animation='HIT_DUCK', hit_sound='HIT_WOOD')
     parts.finish(m)
 
@@ -75,16 +78,17 @@ def arrow_duck():
     m = Mesh()
     for s in (-1, 1):
         x = s * (WIDTH / 2 - 0.07)
-        parts.post(m, x, 0, 1.72, 0.06, 'FFC61A')
+        parts.post(m, x, 0, ARROW_BOARD + 0.34, 0.06, 'FFC61A')
         with m.unshaded():
             for y in (0.3, 0.7):
                 m.lathe((x, y, 0), [(0.064, 0), (0.064, 0.16)], 6, rgba('2A1B52'))
         parts.foot(m, x, 0, 0.3, 0.4)
-    m.box((0, 1.34, 0), (WIDTH, 0.5, 0.08), rgba('1B2A6B'), 0.02)
+    m.box((0, ARROW_BOARD, 0), (WIDTH, 0.4, 0.08), rgba('1B2A6B'), 0.02)
     with m.unshaded():
-        parts.both_ways(m, (0, 1.34, 0), lambda: _chevrons_down(m))
-    m.box((0, 1.64, 0), (WIDTH + 0.06, 0.08, 0.12), gloss('FFC61A'), 0.02)
-    colliders.box('Collider', (-WIDTH / 2, 0, -0.2), (WIDTH / 2, 1.72, 0.2), colliders.DUCK)
+        parts.both_ways(m, (0, ARROW_BOARD, 0), lambda: _chevrons_down(m))
+    m.box((0, ARROW_BOARD + 0.26, 0), (WIDTH + 0.06, 0.08, 0.12), gloss('FFC61A'), 0.02)
+    colliders.box('Collider', (-WIDTH / 2, 0, -0.2), (WIDTH / 2, ARROW_BOARD + 0.34, 0.2),
+                  colliders.DUCK)
     colliders.describe(animation='HIT_DUCK', hit_sound='HIT_SIGN')
     parts.finish(m)
 

@@ -20,7 +20,7 @@ CENTRE = 1.6 - OUTER        # the top at 1.6, so that no jump clears it
 SQUASH = 0.75 / OUTER       # 1.5 wide
 ROUND = 18
 LENGTHS = {'SceneryPipe': 6.0, 'SceneryPipeLong': 12.0}
-CHOCK_RADIUS, CHOCK_CENTRE = 0.3, 1.28
+CHOCK_RADIUS, CHOCK_CENTRE = 0.24, 1.54  # above the band where a slide's dipped camera passes
 
 
 def _ring(radius, a):
