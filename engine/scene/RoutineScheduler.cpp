@@ -22,9 +22,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     task->root.handle().promise().task = task.get();
     task->leaf = task->root.handle();
     RoutineTask& ref = *task;
+    const uint64_t id = ref.id; // a routine that ends in its first step is freed by Step
     tasks_.push_back(std::move(task));
     Step(ref);
-    return RoutineHandle(ref.id);
+    return RoutineHandle(id);
 }
 
 void RoutineScheduler::Step(RoutineTask& task) {

@@ -34,6 +34,10 @@ struct Script : Component {
         co_await NextFrame();
         trace += "never";
     }
+    Routine EndsAtOnce() {
+        trace += "e";
+        co_return;
+    }
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("boom");
@@ -63,6 +67,20 @@ TEST(Routine, FirstStepRunsAtOnceAndNestedRoutinesFinishFirst) {
     EXPECT_EQ(s.trace, "aiIb");
     Frame();
     EXPECT_EQ(s.trace, "aiIbc");
+    Destroy(o);
+    Frame();
+}
+
+// Its task is freed within the start; the handle must come from what was known before (the
+// address sanitizer sees the difference).
+TEST(Routine, OneThatEndsInItsFirstStepGivesAHandleThatIsNotRunning) {
+    SceneObject& o = World::Get().Create("host");
+    Script& s = o.AddComponent<Script>();
+    const RoutineHandle ended = s.StartRoutine(s.EndsAtOnce());
+    const RoutineHandle waiting = s.StartRoutine(s.Outer());
+    EXPECT_EQ(s.trace, "eai");
+    EXPECT_FALSE(ended.IsRunning());
+    EXPECT_TRUE(waiting.IsRunning());
     Destroy(o);
     Frame();
 }
