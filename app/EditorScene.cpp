@@ -4,7 +4,6 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIRoot.h"
@@ -16,8 +15,6 @@ namespace {
 constexpr float kFieldOfView = 60;
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 2000;
-constexpr float kFogStart = 400;
-constexpr float kFogEnd = 1800;
 
 } // namespace
 
@@ -27,12 +24,6 @@ void EditorScene::Build() {
     }
     // The mouse picks and presses the editor's controls; it is no finger here.
     engine::Input::SetMouseIsTouch(!TWMain::DesktopScreens);
-    engine::RenderSettings& settings = engine::RenderSettings::Current();
-    settings.fogStart = kFogStart;
-    settings.fogEnd = kFogEnd;
-    // The far road's curve would draw each mesh away from its collider, the grid and its box, so a
-    // click on a distant obstacle would miss it.
-    settings.bend = engine::Vec3(0);
     engine::SceneObject& object = engine::World::Get().Create("Main Camera");
     object.SetTag("MainCamera");
     engine::Camera& camera = object.AddComponent<engine::Camera>();

@@ -4,6 +4,7 @@
 #include "app/GameScenes.h"
 #include "app/LevelExport.h"
 #include "app/Version.h"
+#include "editor/TWEditorDisplay.h"
 #include "editor/TWMain.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
@@ -48,6 +49,9 @@ void Program::StartScenes(std::string_view first) {
     DesktopServices::Start(engine::DataFolder::Main());
     DesktopPlatformServices::Start(engine::DataFolder::Main());
     GameScenes::Register();
+    // A test run from the desktop editor plays in the game's own window.
+    TWEditorDisplay::GameWindow = {AppSettings::kDefaultWidth, AppSettings::kDefaultHeight,
+                                   kWidestAspect};
     engine::Scenes::Load(first.empty() ? std::string_view(GameScenes::First()) : first);
     engine::Scenes::ApplyPending();
 }

@@ -17,9 +17,10 @@ BaseWindow::BaseWindow(std::string name, const engine::GuiRect& rect)
     , m_WindowName(std::move(name))
     , m_WindowRect(rect) {}
 
-std::vector<std::unique_ptr<BaseWindow>>& BaseWindow::Windows() {
-    static std::vector<std::unique_ptr<BaseWindow>> windows;
-    return windows;
+void BaseWindow::AddWindowToList(std::unique_ptr<BaseWindow> win) {
+    if (win) {
+        m_Windows.push_back(std::move(win));
+    }
 }
 
 float BaseWindow::ScreenWidth() {
@@ -31,26 +32,25 @@ float BaseWindow::ScreenHeight() {
 }
 
 void BaseWindow::DrawAllWindows() {
-    auto& windows = Windows();
-    for (size_t i = 0; i < windows.size(); ++i) {
-        windows[i]->_OnGUI(static_cast<int>(i));
+    for (size_t i = 0; i < m_Windows.size(); ++i) {
+        m_Windows[i]->_OnGUI(static_cast<int>(i));
     }
 }
 
 void BaseWindow::ReportResolutionChange() {
-    for (const auto& window : Windows()) {
+    for (const auto& window : m_Windows) {
         window->OnScreenSizeChanged();
     }
 }
 
 void BaseWindow::ReportRefreshRequired() {
-    for (const auto& window : Windows()) {
+    for (const auto& window : m_Windows) {
         window->OnRequiresRefresh();
     }
 }
 
 void BaseWindow::DestroyAllWindows() {
-    Windows().clear();
+    m_Windows.clear();
 }
 
 void BaseWindow::_OnGUI(int index) {
@@ -76,7 +76,7 @@ void BaseWindow::_DrawWindow(int /*index*/) {
 
 void BaseWindow::_Close() {
     if (TWMain* main = TWMain::Instance()) {
-        main->PendingGUIOperations.push_back([this] { m_IsOpen = false; });
+        main->PendingGUIOperations.emplace_back([this] { m_IsOpen = false; });
     } else {
         m_IsOpen = false;
     }

@@ -24,21 +24,23 @@ public:
     virtual ~BaseWindow() = default;
 
     template <class T> static T& GetWindow() {
-        for (const auto& window : Windows()) {
+        for (const auto& window : m_Windows) {
             if (auto* found = dynamic_cast<T*>(window.get())) {
                 return *found;
             }
         }
         auto made = std::make_unique<T>();
         T& ref = *made;
-        Windows().push_back(std::move(made));
+        AddWindowToList(std::move(made));
         return ref;
     }
+    // The list takes the window: it is drawn, told of changes and kept until DestroyAllWindows.
+    static void AddWindowToList(std::unique_ptr<BaseWindow> win);
     static void DrawAllWindows();
     static void ReportResolutionChange();
     static void ReportRefreshRequired();
     static void DestroyAllWindows();
-    static size_t Count() { return Windows().size(); }
+    static size_t Count() { return m_Windows.size(); }
 
     virtual void Open();
     virtual void OnScreenSizeChanged() {}
@@ -58,11 +60,14 @@ protected:
     TWMain* m_MainInstance = nullptr;
     std::string m_WindowName;
     engine::Vec2 m_CurrentMousePos{0};
+    // Where the window's list is scrolled to, kept while the window is closed.
+    engine::Vec2 m_ScrollVector{0};
     engine::GuiRect m_ScrollViewRect;
     engine::GuiRect m_WindowRect;
     bool m_IsOpen = false;
 
 private:
-    static std::vector<std::unique_ptr<BaseWindow>>& Windows();
+    // Every window made since the last DestroyAllWindows, in order of making.
+    static inline std::vector<std::unique_ptr<BaseWindow>> m_Windows;
     void _OnGUI(int index);
 };

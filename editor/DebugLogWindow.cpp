@@ -27,7 +27,7 @@ DebugLogWindow::DebugLogWindow()
 
 void DebugLogWindow::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);
-    engine::Gui::BeginScroll("##logs");
+    engine::Gui::BeginScroll("##logs", m_ScrollVector);
     for (const TWLog& log : TWMain::DebugLogs()) {
         engine::Gui::Label(log.Message, ColorOf(log.LType));
     }

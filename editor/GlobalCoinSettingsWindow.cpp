@@ -11,8 +11,11 @@ namespace {
 constexpr float kHalfHeight = 75;
 
 engine::GuiRect WindowRect() {
-    const float w = static_cast<float>(engine::Screen::WindowWidth() / 2);
-    const float h = static_cast<float>(engine::Screen::WindowHeight() / 2);
+    // Whole pixels: the screen's middle is an integer halving.
+    const int halfWidth = engine::Screen::WindowWidth() / 2;
+    const int halfHeight = engine::Screen::WindowHeight() / 2;
+    const auto w = static_cast<float>(halfWidth);
+    const auto h = static_cast<float>(halfHeight);
     return {w - TWSettings::CoinDialogWidth / 2, h - kHalfHeight, TWSettings::CoinDialogWidth,
             TWSettings::DialogHeight};
 }

@@ -9,8 +9,11 @@ constexpr float kNameFieldWidth = 360;
 constexpr float kGap = 20;
 
 engine::GuiRect DialogRect() {
-    const float w = static_cast<float>(engine::Screen::WindowWidth() / 2);
-    const float h = static_cast<float>(engine::Screen::WindowHeight() / 2);
+    // Whole pixels: the screen's middle is an integer halving.
+    const int halfWidth = engine::Screen::WindowWidth() / 2;
+    const int halfHeight = engine::Screen::WindowHeight() / 2;
+    const auto w = static_cast<float>(halfWidth);
+    const auto h = static_cast<float>(halfHeight);
     return {w - TWSettings::DialogWidth / 2, h - TWSettings::DialogHeight / 2,
             TWSettings::DialogWidth, TWSettings::DialogHeight};
 }

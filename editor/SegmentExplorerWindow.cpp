@@ -3,33 +3,11 @@
 #include "editor/TWDataStore.h"
 #include "editor/TWMain.h"
 #include "editor/TWSegmentInstance.h"
-#include "editor/TWSettings.h"
-#include "engine/scene/Screen.h"
 
 #include <fmt/format.h>
 
-namespace {
-
-constexpr float kSearchWidth = 200;
-constexpr float kListHeight = 260;
-
-engine::GuiRect ExplorerRect() {
-    return {TWSettings::ToolboxWidth,
-            static_cast<float>(engine::Screen::WindowHeight()) - TWSettings::ExplorerHeight,
-            TWSettings::ExplorerWidth, TWSettings::ExplorerHeight};
-}
-
-} // namespace
-
 SegmentExplorerWindow::SegmentExplorerWindow()
-    : BaseWindow("Segment Explorer", ExplorerRect()) {
-    m_Subscription = TWDataStore::Instance().OnDeleteResponse.Subscribe(
-        [this](auto& name, bool isTile) { OnDeleteResponse(name, isTile); });
-}
-
-SegmentExplorerWindow::~SegmentExplorerWindow() {
-    TWDataStore::Instance().OnDeleteResponse.Unsubscribe(m_Subscription);
-}
+    : TWExplorerWindow("Segment Explorer", "##SegmentSearch") {}
 
 void SegmentExplorerWindow::Open() {
     BaseWindow::Open();
@@ -61,38 +39,30 @@ void SegmentExplorerWindow::DrawRow(const std::shared_ptr<TWSegmentInstance>& se
         segment->SetShouldTest(test);
     }
     engine::Gui::SameLine();
-    const bool selected = m_SelectedSegment.lock() == segment;
-    const std::string caption = fmt::format("{}##segment{}", segment->_GetHeirarchyName(),
-                                            static_cast<const void*>(segment.get()));
-    if (engine::Gui::Selectable(caption, selected)) {
-        if (TWMain* main = TWMain::Instance()) {
-            main->PendingGUIOperations.push_back(
-                [this, weak = std::weak_ptr(segment)] { m_SelectedSegment = weak; });
-        }
+    if (DrawName(segment->_GetHeirarchyName(), segment.get(),
+                 m_SelectedSegment.lock() == segment)) {
+        Later([this, weak = std::weak_ptr(segment)] { m_SelectedSegment = weak; });
     }
 }
 
 void SegmentExplorerWindow::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);
-    TWMain* main = TWMain::Instance();
-    engine::Gui::Label("Search:");
-    engine::Gui::SameLine();
-    if (engine::Gui::TextField("##SegmentSearch", m_SearchText, kSearchWidth) && main) {
-        main->PendingGUIOperations.push_back([this, term = m_SearchText] { Search(term); });
-    }
-    engine::Gui::BeginScroll("##segments", kListHeight);
+    DrawSearchRow();
+    BeginList();
     for (const auto& segment : m_SearchTerm.empty() ? m_CachedMasterSegments : m_SearchList) {
         DrawRow(segment);
     }
-    engine::Gui::EndScroll();
-    m_ScrollViewRect = engine::Gui::LastRect();
+    EndList();
     const auto selected = m_SelectedSegment.lock();
-    if (engine::Gui::Button("Add To Workspace") && selected && main) {
-        main->PendingGUIOperations.push_back([main, selected] { main->AddToWorkspace(selected); });
+    if (engine::Gui::Button("Add To Workspace") && selected) {
+        Later([selected] {
+            if (TWMain* main = TWMain::Instance()) {
+                main->AddToWorkspace(selected);
+            }
+        });
     }
-    if (engine::Gui::ColoredButton("Delete", TWSettings::ErrorColor) && selected && main) {
-        main->PendingGUIOperations.push_back(
-            [name = selected->Name()] { TWDataStore::Instance().Delete(name, false); });
+    if (DrawDeleteButton(selected != nullptr)) {
+        Later([name = selected->Name()] { TWDataStore::Instance().Delete(name, false); });
     }
 }
 

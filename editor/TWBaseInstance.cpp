@@ -1,5 +1,6 @@
 #include "editor/TWBaseInstance.h"
 
+#include "editor/RenameDialog.h"
 #include "editor/TWMain.h"
 #include "editor/TWSettings.h"
 #include "editor/TWUtility.h"
@@ -21,7 +22,7 @@ bool TWBaseInstance::_IsSelectedInHierarchy() const {
 
 void TWBaseInstance::_OnClickedInHeirarchy() {
     if (TWMain* main = TWMain::Instance()) {
-        main->PendingGUIOperations.push_back([this] {
+        main->PendingGUIOperations.emplace_back([this] {
             if (TWMain* live = TWMain::Instance()) {
                 live->SetSelectedHeirarchyObject(this);
             }
@@ -36,11 +37,11 @@ void TWBaseInstance::_DrawInspectorHeader(const std::string& inspectorName) {
                                h - TWSettings::InspectorHeight, TWSettings::InspectorWidth,
                                TWSettings::WindowHeaderHeight};
     engine::Gui::BeginArea("InspectorHeader", rect);
-    engine::Gui::Label(inspectorName, TWSettings::SelectedLabelColor);
+    engine::Gui::Label(inspectorName, TWSettings::LabelSelectedStyle);
     engine::Gui::SameLine();
     if (engine::Gui::Button("_", 24)) {
         if (TWMain* main = TWMain::Instance()) {
-            main->PendingGUIOperations.push_back([this] {
+            main->PendingGUIOperations.emplace_back([this] {
                 if (TWMain* live = TWMain::Instance()) {
                     live->UnselectObjectIfSelected(this);
                 }
@@ -50,18 +51,42 @@ void TWBaseInstance::_DrawInspectorHeader(const std::string& inspectorName) {
     engine::Gui::EndArea();
 }
 
-bool TWBaseInstance::DrawInspectorArea(const char* id) {
+void TWBaseInstance::DrawNameRow(const std::string& name, int32_t polys, bool isTile) {
+    engine::Gui::Label(name);
+    engine::Gui::Label(fmt::format("Polys: {}", polys));
+    TWMain* main = TWMain::Instance();
+    if (engine::Gui::Button("Rename") && main) {
+        main->PendingGUIOperations.emplace_back([name, isTile] {
+            auto& dialog = BaseWindow::GetWindow<RenameDialog>();
+            dialog.IsTile = isTile;
+            dialog.OriginalName = name;
+            dialog.Open();
+        });
+    }
+}
+
+engine::GuiRect TWBaseInstance::InspectorRectOnScreen() {
     const float w = static_cast<float>(engine::Screen::WindowWidth());
     const float h = static_cast<float>(engine::Screen::WindowHeight());
-    const engine::GuiRect rect{w - TWSettings::HierarchyWidth - TWSettings::InspectorWidth,
-                               h - TWSettings::InspectorHeight + TWSettings::WindowHeaderHeight,
-                               TWSettings::InspectorWidth,
-                               TWSettings::InspectorHeight - TWSettings::WindowHeaderHeight};
+    return {w - TWSettings::HierarchyWidth - TWSettings::InspectorWidth,
+            h - TWSettings::InspectorHeight + TWSettings::WindowHeaderHeight,
+            TWSettings::InspectorWidth,
+            TWSettings::InspectorHeight - TWSettings::WindowHeaderHeight};
+}
+
+bool TWBaseInstance::DrawInspectorArea(const char* id, const engine::GuiRect& rect) {
     engine::Gui::BeginArea(id, rect);
+    // One scroll view for every inspector: each object brings its own position to it.
+    engine::Gui::BeginScroll("##inspector", _InspectorScrollVector);
     float x = 0;
     float y = 0;
     engine::Gui::MousePosition(x, y);
     return rect.Contains(x, y);
+}
+
+void TWBaseInstance::EndInspectorArea() {
+    engine::Gui::EndScroll();
+    engine::Gui::EndArea();
 }
 
 void TWBaseInstance::DrawHierarchyRow(int level, bool expandable) {
@@ -77,7 +102,10 @@ void TWBaseInstance::DrawHierarchyRow(int level, bool expandable) {
     }
     const std::string name =
         fmt::format("{}##row{}", _GetHeirarchyName(), static_cast<const void*>(this));
-    if (engine::Gui::Selectable(name, _Selected)) {
+    const bool clicked = _Selected
+                             ? engine::Gui::Selectable(name, true, TWSettings::LabelSelectedStyle)
+                             : engine::Gui::Selectable(name, false);
+    if (clicked) {
         _OnClickedInHeirarchy();
     }
 }

@@ -2,6 +2,7 @@
 // Base of the track editor's scene objects (segment, tile, obstacle, power-up, coin row, coin
 // arc): a record's meshes, hierarchy row, inspector and per-frame editing. The controller
 // (TWMain) keeps the selection; an object that goes leaves it.
+#include "engine/gui/Gui.h"
 #include "engine/math/Math.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     bool _Expanded = false;
     bool _Selected = false;
     int32_t _PolyCount = 0;
+    // Where this object's inspector is scrolled to, kept while another is inspected.
+    engine::Vec2 _InspectorScrollVector{0};
 
     virtual void _DrawGUIInHierarchy(int /*level*/) {}
     virtual void _DrawExpandedGUI(int /*level*/) {}
@@ -59,6 +62,14 @@ protected:
     // One hierarchy row: indent, an expand button when asked, the name; a press on the name
     // selects.
     void DrawHierarchyRow(int level, bool expandable);
-    // Where inspectors stand: left of the hierarchy column, above the bottom.
-    static bool DrawInspectorArea(const char* id);
+    // An inspector's first row: the name, the triangle count and "Rename", which opens the
+    // rename dialog for this name on the controller's next frame.
+    static void DrawNameRow(const std::string& name, int32_t polys, bool isTile);
+    // Where inspectors stand on the screen as it is now: left of the hierarchy column, above the
+    // bottom, below the header.
+    static engine::GuiRect InspectorRectOnScreen();
+    // The inspector's area at rect with a scroll view at _InspectorScrollVector; true when the
+    // pointer is inside. EndInspectorArea() closes both.
+    bool DrawInspectorArea(const char* id, const engine::GuiRect& rect);
+    static void EndInspectorArea();
 };

@@ -51,14 +51,14 @@ void TWCoinInstance::_DrawGUIInHierarchy(int level) {
 
 bool TWCoinInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Coin Inspector");
-    const bool inside = DrawInspectorArea("CoinInspector");
+    const bool inside = DrawInspectorArea("CoinInspector", m_InspectorWindowRect);
     engine::Gui::Label("Position:");
     m_PositionWidget.OnDraw();
     engine::Gui::Space(8);
     if (engine::Gui::Button("Remove Coin from Tile")) {
         TileParent->RemoveFromTile(this);
     }
-    engine::Gui::EndArea();
+    EndInspectorArea();
     return inside;
 }
 

@@ -41,6 +41,8 @@ public:
     void OnCoinDataPositionChanged(const engine::Vec3& position) override;
 
 private:
+    // Set once, when the coin is made.
+    engine::GuiRect m_InspectorWindowRect = InspectorRectOnScreen();
     std::shared_ptr<TWCoinData> Data;
     TWTileInstance* TileParent;
     TWGUIVector3Widget m_PositionWidget;

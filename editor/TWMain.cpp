@@ -4,6 +4,7 @@
 #include "editor/BaseWindow.h"
 #include "editor/DebugLogWindow.h"
 #include "editor/TWDataStore.h"
+#include "editor/TWEditorDisplay.h"
 #include "editor/TWSegmentInstance.h"
 #include "editor/TWSettings.h"
 #include "editor/TWTileInstance.h"
@@ -52,21 +53,24 @@ void TWMain::InitDebugLogging() {
     if (handler != 0) {
         return;
     }
-    handler = engine::Log::AddHandler(
-        [](engine::LogType type, std::string_view message, std::string_view trace) {
-            const std::lock_guard lock(LogMutex());
-            std::string text(message);
-            if (type == engine::LogType::Exception && !trace.empty()) {
-                text += "\n" + std::string(trace);
-            }
-            Logs().push_back({type, std::move(text)});
-            if (IsError(type)) {
-                ErrorLogged() = true;
-            }
-            while (Logs().size() > static_cast<size_t>(TWSettings::MaxDebugLogs)) {
-                Logs().pop_front();
-            }
-        });
+    handler = engine::Log::AddHandler(DebugLogCallback);
+}
+
+// An exception keeps its trace; the oldest messages go beyond the limit.
+void TWMain::DebugLogCallback(engine::LogType type, std::string_view message,
+                              std::string_view stackTrace) {
+    const std::lock_guard lock(LogMutex());
+    std::string text(message);
+    if (type == engine::LogType::Exception && !stackTrace.empty()) {
+        text += "\n" + std::string(stackTrace);
+    }
+    Logs().push_back({type, std::move(text)});
+    if (IsError(type)) {
+        ErrorLogged() = true;
+    }
+    while (Logs().size() > static_cast<size_t>(TWSettings::MaxDebugLogs)) {
+        Logs().pop_front();
+    }
 }
 
 // The workspace lets go of a deleted record before the level data drops it.
@@ -82,6 +86,7 @@ TWMain::TWMain() {
         }
     });
     m_Data.SubscribeTo(store);
+    TWEditorDisplay::Open();
     m_DownloadSubscription =
         store.OnDownloadEnded.Subscribe([this](bool) { m_Downloading = false; });
 }
@@ -279,6 +284,7 @@ void TWMain::StartTest() {
     TWDataStore::Instance().ClearEvents();
     m_Data.Save(TempFileName, true);
     TestRunSettings::IsInTestingMode = true;
+    TWEditorDisplay::Leave();
     BaseWindow::DestroyAllWindows();
     UnselectAllObjects();
     instance_ = nullptr;

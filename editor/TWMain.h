@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TWBaseInstance;
@@ -94,6 +95,9 @@ protected:
     void OnGUI() override;
 
 private:
+    // The engine log's handler: every message, from any thread, into DebugLogs.
+    static void DebugLogCallback(engine::LogType type, std::string_view message,
+                                 std::string_view stackTrace);
     void InitCameraSettings();
     void RunPendingOperations();
     void RefreshWorkspace();
@@ -117,6 +121,7 @@ private:
     TWLevelData m_Data;
     std::vector<std::shared_ptr<TWSegmentInstance>> m_WorkspaceSegments;
     std::vector<std::shared_ptr<TWTileInstance>> m_WorkspaceTiles;
+    engine::Vec2 m_WorkspaceHierarchyScrollVector{0};
     std::vector<TWBaseInstance*> m_SelectedHierarchyObjects;
     engine::Ref<engine::Camera> m_MainCamera;
     engine::Ref<csSmoothFollow> m_SmoothFollowCamera;
@@ -126,8 +131,8 @@ private:
     float m_CameraZoom = 1;
     float m_CameraHeight = 1;
     bool m_PolyWarning = false;
-    int m_ScreenWidth = 0;
-    int m_ScreenHeight = 0;
+    // The window's size seen last; none at first, so the first frame reports one.
+    engine::Vec2 m_ScreenSize{0};
     bool m_Downloading = false;
     int32_t m_DownloadSubscription = 0;
     int32_t m_DeleteSubscription = 0;

@@ -208,13 +208,12 @@ void TWMain::UpdateGrid() {
 }
 
 void TWMain::UpdateScreenSize() {
-    const int width = engine::Screen::WindowWidth();
-    const int height = engine::Screen::WindowHeight();
-    if (width == m_ScreenWidth && height == m_ScreenHeight) {
+    const engine::Vec2 size(static_cast<float>(engine::Screen::WindowWidth()),
+                            static_cast<float>(engine::Screen::WindowHeight()));
+    if (size == m_ScreenSize) {
         return;
     }
-    m_ScreenWidth = width;
-    m_ScreenHeight = height;
+    m_ScreenSize = size;
     BaseWindow::ReportResolutionChange();
     for (TWBaseInstance* object : m_SelectedHierarchyObjects) {
         object->_OnScreenSizeChanged();

@@ -57,7 +57,7 @@ std::string GeneralDate(engine::Clock::TimePoint at) {
 }
 
 template <class Window> void OpenLater(TWMain& main) {
-    main.PendingGUIOperations.push_back([] { BaseWindow::GetWindow<Window>().Open(); });
+    main.PendingGUIOperations.emplace_back([] { BaseWindow::GetWindow<Window>().Open(); });
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void TWMain::DrawLivePanel() {
     if (!m_Data.HasEverDownloaded()) {
         Gui::BeginArea("LivePanel", {0, 0, w, h}, false);
         if (Gui::Button("Download", w - 16, h - 16)) {
-            PendingGUIOperations.push_back([this] { Load(); });
+            PendingGUIOperations.emplace_back([this] { Load(); });
         }
         Gui::EndArea();
         return;
@@ -112,8 +112,10 @@ void TWMain::DrawLivePanel() {
                kPanelTextColor);
     Gui::Space(0.1f * h);
     const std::string play = "Play! " + GeneralDate(m_Data.LastUpdateTime());
-    if (Gui::Button(play, w - 16, static_cast<float>(engine::Screen::WindowHeight() / 2))) {
-        PendingGUIOperations.push_back([this] { StartTest(); });
+    // The lower half, an integer halving of the height.
+    const int halfHeight = engine::Screen::WindowHeight() / 2;
+    if (Gui::Button(play, w - 16, static_cast<float>(halfHeight))) {
+        PendingGUIOperations.emplace_back([this] { StartTest(); });
     }
     Gui::EndArea();
 }
@@ -126,7 +128,7 @@ bool TWMain::DrawToolbox() {
         OpenLater<CreateSegmentDialog>(*this);
     }
     if (Gui::Button("New Tile", w)) {
-        PendingGUIOperations.push_back([] {
+        PendingGUIOperations.emplace_back([] {
             auto& dialog = BaseWindow::GetWindow<CreateTileDialog>();
             dialog.SegmentToAddTo.reset();
             dialog.Open();
@@ -134,10 +136,10 @@ bool TWMain::DrawToolbox() {
     }
     Gui::Space(kToolGap);
     if (Gui::Button("Save", w)) {
-        PendingGUIOperations.push_back([this] { Save(); });
+        PendingGUIOperations.emplace_back([this] { Save(); });
     }
     if (Gui::Button("Load", w)) {
-        PendingGUIOperations.push_back([this] { m_Data.Load(TempFileName); });
+        PendingGUIOperations.emplace_back([this] { m_Data.Load(TempFileName); });
     }
     Gui::Space(kToolGap);
     if (Gui::Button("Coin Sett.", w)) {
@@ -152,7 +154,7 @@ bool TWMain::DrawToolbox() {
     }
     Gui::Space(kToolGap);
     if (Gui::Button("Test", w)) {
-        PendingGUIOperations.push_back([this] { StartTest(); });
+        PendingGUIOperations.emplace_back([this] { StartTest(); });
     }
     Gui::Space(kToolGap);
     if (Gui::Button("Logs", w)) {
@@ -169,10 +171,11 @@ bool TWMain::DrawHierarchy() {
     const float x = Width() - TWSettings::HierarchyWidth;
     Gui::BeginArea("WorkspaceHeader",
                    {x, 0, TWSettings::HierarchyWidth, TWSettings::WindowHeaderHeight});
-    Gui::Label("Workspace", TWSettings::SelectedLabelColor);
+    Gui::Label("Workspace", TWSettings::LabelSelectedStyle);
     Gui::EndArea();
     Gui::BeginArea("Workspace", {x, TWSettings::WindowHeaderHeight, TWSettings::HierarchyWidth,
                                  Height() - TWSettings::WindowHeaderHeight});
+    Gui::BeginScroll("##workspace", m_WorkspaceHierarchyScrollVector);
     if (m_WorkspaceSegments.empty() && m_WorkspaceTiles.empty()) {
         Gui::Label("Add a new Segment / Tile to the");
         Gui::Label("workspace to get started.");
@@ -185,6 +188,7 @@ bool TWMain::DrawHierarchy() {
         tile->CurrentParent = nullptr;
         tile->_DrawGUIInHierarchy(0);
     }
+    Gui::EndScroll();
     Gui::EndArea();
     return MouseIn({x, 0, TWSettings::HierarchyWidth, Height()});
 }

@@ -195,7 +195,8 @@ void TWObstacleData::RemoveCoinSet(const std::shared_ptr<TWCoinSetData>& row) {
     if (it == CoinSetData.end()) {
         return;
     }
-    const std::shared_ptr<TWCoinSetData> kept = row;
+    // Out of the list first: `row` may be the list's own entry.
+    const std::shared_ptr<TWCoinSetData> kept = std::move(*it);
     CoinSetData.erase(it);
     Notify([&](L& listener) { listener.OnCoinSetRemoved(kept); });
 }

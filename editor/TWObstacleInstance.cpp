@@ -81,15 +81,10 @@ constexpr std::array<const char*, 45> kMeshPaths{
     "Obstacles/Obstacles/Buses/Bendy_Bus_2X_Five",
 };
 
-const std::vector<std::string>& TypeNames() {
-    static const auto names = TWEnumNames<TRObstacleType>(45);
-    return names;
-}
-
-template <class E> const std::vector<std::string>& NamesOf(int32_t count) {
-    static const auto names = TWEnumNames<E>(count);
-    return names;
-}
+constexpr int32_t kObstacleTypes = 45;
+constexpr int32_t kHitSounds = 4;
+constexpr int32_t kIdleSounds = 3;
+constexpr int32_t kAnimationTypes = 7;
 
 // One lane to the left: from the right or the middle, -1.5 from the middle or further left.
 float LaneLeft(float x) {
@@ -110,6 +105,11 @@ TWObstacleInstance::TWObstacleInstance(TWTileInstance& parent, std::shared_ptr<T
                                          Data->RotationActivationDistance())
     , m_SpeedWidget("Speed", Data->Speed())
     , m_RotationSpeedWidget("Rotation Speed", Data->RotationSpeed()) {
+    using D = TWObstacleData;
+    TWFillEnumNames<TRObstacleType>(m_ObstacleTypeDropdownContent, kObstacleTypes);
+    TWFillEnumNames<D::HitSound>(m_HitSoundDropdownContent, kHitSounds);
+    TWFillEnumNames<D::IdleSound>(m_IdleSoundDropdownContent, kIdleSounds);
+    TWFillEnumNames<D::AnimationType>(m_AnimationOverrideDropDownContent, kAnimationTypes);
     Data->SubscribedObstacles.Add(*this);
     m_StartPositionWidget.OnPositionChanged = [this](const Vec3& p) { Data->SetStartPosition(p); };
     m_EndPositionWidget.OnPositionChanged = [this](const Vec3& p) { Data->SetEndPosition(p); };
@@ -248,17 +248,18 @@ void TWObstacleInstance::_DrawExpandedGUI(int level) {
 bool TWObstacleInstance::_DrawInspectorWindow() {
     using D = TWObstacleData;
     _DrawInspectorHeader("Obstacle Inspector");
-    const bool inside = DrawInspectorArea("ObstacleInspector");
+    const bool inside = DrawInspectorArea("ObstacleInspector", m_InspectorWindowRect);
     engine::Gui::Label("Type:");
-    Data->SetObsType(static_cast<TRObstacleType>(m_TypeDropDown.List(TypeNames())));
+    Data->SetObsType(
+        static_cast<TRObstacleType>(m_TypeDropDown.List(m_ObstacleTypeDropdownContent)));
     engine::Gui::Label("Hit Sound:");
-    Data->SetHitSound(static_cast<D::HitSound>(m_HitSoundDropDown.List(NamesOf<D::HitSound>(4))));
+    Data->SetHitSound(static_cast<D::HitSound>(m_HitSoundDropDown.List(m_HitSoundDropdownContent)));
     engine::Gui::Label("Idle Sound:");
     Data->SetIdleSound(
-        static_cast<D::IdleSound>(m_IdleSoundDropDown.List(NamesOf<D::IdleSound>(3))));
+        static_cast<D::IdleSound>(m_IdleSoundDropDown.List(m_IdleSoundDropdownContent)));
     engine::Gui::Label("Animation Override:");
     Data->SetAnimationOverride(static_cast<D::AnimationType>(
-        m_AnimationOverrideDropDown.List(NamesOf<D::AnimationType>(7))));
+        m_AnimationOverrideDropDown.List(m_AnimationOverrideDropDownContent)));
     Data->SetActivationDistance(m_ActivationDistanceWidget.OnDraw());
     Data->SetRotationActivationDistance(m_RotationActivationDistanceWidget.OnDraw());
     Data->SetSpeed(m_SpeedWidget.OnDraw());
@@ -275,10 +276,10 @@ bool TWObstacleInstance::_DrawInspectorWindow() {
     }
     if (engine::Gui::Button("Add Coin Set")) {
         if (TWMain* main = TWMain::Instance()) {
-            main->PendingGUIOperations.push_back([data = Data] { data->CreateNewCoinSet(); });
+            main->PendingGUIOperations.emplace_back([data = Data] { data->CreateNewCoinSet(); });
         }
     }
-    engine::Gui::EndArea();
+    EndInspectorArea();
     return inside;
 }
 
@@ -288,7 +289,7 @@ void TWObstacleInstance::RemoveChild(TWBaseInstance* child) {
     if (!row || !main) {
         return;
     }
-    main->PendingGUIOperations.push_back([this, row] {
+    main->PendingGUIOperations.emplace_back([this, row] {
         if (TWMain* live = TWMain::Instance()) {
             live->UnselectObjectIfSelected(row);
         }
@@ -424,7 +425,8 @@ void TWObstacleInstance::_OnPostRender() {
     if (!TWRecordValues::SameVector(Data->StartPosition(), Data->EndPosition())) {
         const Vec3 from = tile->TransformPoint(Data->StartPosition()) + Vec3(0, kLift, 0);
         const Vec3 to = tile->TransformPoint(Data->EndPosition()) + Vec3(0, kLift, 0);
-        engine::Lines::Draw(from, to, TWSettings::LineObstaclePositionColor);
+        engine::Lines::Draw(from, to, TWSettings::LineObstaclePositionColor,
+                            TWSettings::LineMaterial());
     }
     DrawBounds(_GetWorldPosition() + Vec3(0, kLift, 0));
 }
@@ -443,7 +445,7 @@ void TWObstacleInstance::DrawBounds(const Vec3& at) const {
             Vec3 to = from;
             from[axis] = corner[0][axis];
             to[axis] = corner[1][axis];
-            engine::Lines::Draw(from, to, c);
+            engine::Lines::Draw(from, to, c, TWSettings::LineMaterial());
         }
     }
 }

@@ -3,21 +3,23 @@
 // the tile mesh and, while selected, a translucent copy at the end pose, the path between them and
 // the bounds; the keys move and turn either pose. It may carry coin rows of its own.
 #include "editor/GUIPopup.h"
-#include "editor/TWBaseInstance.h"
 #include "editor/TWGUIFloatWidget.h"
 #include "editor/TWGUIVector3Widget.h"
+#include "editor/TWInspectedInstance.h"
 #include "editor/TWObstacleDataListener.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tracked.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class TWObstacleData;
 class TWTileInstance;
 class TWCoinSetInstance;
 
-class TWObstacleInstance : public TWBaseInstance, public TWObstacleDataListener {
+class TWObstacleInstance : public TWInspectedInstance<TWObstacleInstance>,
+                           public TWObstacleDataListener {
 public:
     TWObstacleInstance(TWTileInstance& parent, std::shared_ptr<TWObstacleData> data);
     ~TWObstacleInstance() override;
@@ -63,6 +65,11 @@ public:
     void OnCoinSetRemoved(const std::shared_ptr<TWCoinSetData>& row) override;
 
 private:
+    // The drop-downs' entries, one list for every object of this kind.
+    static inline std::vector<std::string> m_ObstacleTypeDropdownContent;
+    static inline std::vector<std::string> m_HitSoundDropdownContent;
+    static inline std::vector<std::string> m_IdleSoundDropdownContent;
+    static inline std::vector<std::string> m_AnimationOverrideDropDownContent;
     void SetMeshFromType(TRObstacleType type);
     void Place(engine::SceneObject& mesh, const engine::Vec3& position,
                const engine::Vec3& rotation) const;

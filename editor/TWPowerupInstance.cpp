@@ -20,16 +20,12 @@ namespace {
 constexpr int32_t kPowerupTypes = 10;
 constexpr float kChanceFieldWidth = 46;
 
-const std::vector<std::string>& TypeNames() {
-    static const auto names = TWEnumNames<PowerUpType>(kPowerupTypes);
-    return names;
-}
-
 } // namespace
 
 TWPowerupInstance::TWPowerupInstance(TWTileInstance& parent, std::shared_ptr<TWPowerupData> data)
     : Data(std::move(data))
     , TileParent(&parent) {
+    TWFillEnumNames<PowerUpType>(m_PowerupTypeDropdownContent, kPowerupTypes);
     Data->SubscribedPowerups.Add(*this);
     m_PositionWidget.OnPositionChanged = [this](const engine::Vec3& p) { Data->SetPosition(p); };
     _UpdateGUIWidgets();
@@ -77,10 +73,10 @@ void TWPowerupInstance::_DrawGUIInHierarchy(int level) {
 
 bool TWPowerupInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Powerup Inspector");
-    const bool inside = DrawInspectorArea("PowerupInspector");
+    const bool inside = DrawInspectorArea("PowerupInspector", m_InspectorWindowRect);
     engine::Gui::Label("Type:");
     engine::Gui::SameLine();
-    const int type = m_TypeDropDown.List(TypeNames());
+    const int type = m_TypeDropDown.List(m_PowerupTypeDropdownContent);
     if (type != static_cast<int>(Data->PowType())) {
         Data->SetPowType(static_cast<PowerUpType>(type));
     }
@@ -103,7 +99,7 @@ bool TWPowerupInstance::_DrawInspectorWindow() {
     if (engine::Gui::Button("Remove Powerup from Tile")) {
         TileParent->RemoveFromTile(this);
     }
-    engine::Gui::EndArea();
+    EndInspectorArea();
     return inside;
 }
 

@@ -2,19 +2,21 @@
 // The editor's scene object for one power-up slot of a tile: its pickup's mesh, hierarchy row,
 // inspector and keys.
 #include "editor/GUIPopup.h"
-#include "editor/TWBaseInstance.h"
 #include "editor/TWGUIVector3Widget.h"
+#include "editor/TWInspectedInstance.h"
 #include "editor/TWPowerupDataListener.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tracked.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TWPowerupData;
 class TWTileInstance;
 
-class TWPowerupInstance : public TWBaseInstance, public TWPowerupDataListener {
+class TWPowerupInstance : public TWInspectedInstance<TWPowerupInstance>,
+                          public TWPowerupDataListener {
 public:
     TWPowerupInstance(TWTileInstance& parent, std::shared_ptr<TWPowerupData> data);
     ~TWPowerupInstance() override;
@@ -42,6 +44,8 @@ public:
     void OnUseGlobalSpawnChanged(bool useGlobal) override;
 
 private:
+    // The drop-downs' entries, one list for every object of this kind.
+    static inline std::vector<std::string> m_PowerupTypeDropdownContent;
     void SetMeshFromType(PowerUpType type);
 
     std::shared_ptr<TWPowerupData> Data;

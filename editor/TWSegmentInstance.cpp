@@ -1,7 +1,6 @@
 #include "editor/TWSegmentInstance.h"
 
 #include "editor/CreateTileDialog.h"
-#include "editor/RenameDialog.h"
 #include "editor/TWEnumNames.h"
 #include "editor/TWGUIFloatWidget.h"
 #include "editor/TWMain.h"
@@ -20,11 +19,6 @@ constexpr int32_t kLocations = 12;
 constexpr float kSpawnFieldWidth = 40;
 constexpr size_t kNone = static_cast<size_t>(-1);
 
-const std::vector<std::string>& LocationNames() {
-    static const auto names = TWEnumNames<SegmentSpawnLoc>(kLocations);
-    return names;
-}
-
 void Later(std::function<void()> operation) {
     if (TWMain* main = TWMain::Instance()) {
         main->PendingGUIOperations.push_back(std::move(operation));
@@ -34,6 +28,7 @@ void Later(std::function<void()> operation) {
 } // namespace
 
 TWSegmentInstance::TWSegmentInstance() {
+    TWFillEnumNames<SegmentSpawnLoc>(m_TileTypeDropdownContent, kLocations);
     _UpdateGUIWidgets();
 }
 
@@ -210,34 +205,33 @@ void TWSegmentInstance::_DrawExpandedGUI(int level) {
 
 bool TWSegmentInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Segment Inspector");
-    const bool inside = DrawInspectorArea("SegmentInspector");
-    engine::Gui::Label(Name());
-    engine::Gui::Label(fmt::format("Polys: {}", GetMaxPolys(TWSettings::NumTilesToCheckForLimits)));
-    if (engine::Gui::Button("Rename")) {
-        Later([name = Name()] {
-            auto& dialog = BaseWindow::GetWindow<RenameDialog>();
-            dialog.IsTile = false;
-            dialog.OriginalName = name;
-            dialog.Open();
-        });
-    }
+    const bool inside = DrawInspectorArea("SegmentInspector", m_InspectorWindowRect);
+    DrawNameWidget();
     engine::Gui::Space(16);
     for (size_t i = 0; i < m_TileObjects.size(); ++i) {
         engine::Gui::Label(fmt::format("Poly Count ({}): {}", i, GetPolysAtTileIndex(i)));
     }
     engine::Gui::Space(16);
-    engine::Gui::Label("Type:");
-    engine::Gui::SameLine();
-    const int location = m_TypeDropDown.List(LocationNames());
-    if (location != static_cast<int>(SegmentLocation())) {
-        SetSegmentLocation(static_cast<SegmentSpawnLoc>(location));
-    }
+    DrawLocationWidget();
     engine::Gui::Space(16);
     DrawSpeedRow();
     engine::Gui::Space(16);
     DrawButtons();
-    engine::Gui::EndArea();
+    EndInspectorArea();
     return inside;
+}
+
+void TWSegmentInstance::DrawNameWidget() {
+    DrawNameRow(Name(), GetMaxPolys(TWSettings::NumTilesToCheckForLimits), false);
+}
+
+void TWSegmentInstance::DrawLocationWidget() {
+    engine::Gui::Label("Type:");
+    engine::Gui::SameLine();
+    const int location = m_TypeDropDown.List(m_TileTypeDropdownContent);
+    if (location != static_cast<int>(SegmentLocation())) {
+        SetSegmentLocation(static_cast<SegmentSpawnLoc>(location));
+    }
 }
 
 // A typed bound is taken when it reads as a number of 0 or more.

@@ -4,7 +4,7 @@
 // step through the record's hooks, lays them out 39.99 apart (10 lower after each hill) and draws
 // the hierarchy row and the inspector.
 #include "editor/GUIPopup.h"
-#include "editor/TWBaseInstance.h"
+#include "editor/TWInspectedInstance.h"
 #include "editor/TWSegmentRecord.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tracked.h"
@@ -15,7 +15,7 @@
 
 class TWTileInstance;
 
-class TWSegmentInstance : public TWSegmentRecord, public TWBaseInstance {
+class TWSegmentInstance : public TWSegmentRecord, public TWInspectedInstance<TWSegmentInstance> {
 public:
     static constexpr float kTileSpacing = 39.99f;
     static constexpr float kHillDrop = 10;
@@ -55,8 +55,14 @@ protected:
     void _OnLocationChanged() override;
 
 private:
+    // The drop-downs' entries, one list for every object of this kind.
+    static inline std::vector<std::string> m_TileTypeDropdownContent;
     size_t IndexOf(const TWTileInstance* tile) const;
     void AddTileToScene(size_t index);
+    // The inspector's rows: the name with its triangle count and "Rename", where the segment may
+    // be scheduled, its speeds and its buttons.
+    void DrawNameWidget();
+    void DrawLocationWidget();
     void DrawSpeedRow();
     void DrawButtons();
 

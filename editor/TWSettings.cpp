@@ -1,6 +1,8 @@
 #include "editor/TWSettings.h"
 
 #include "editor/TWRecordValues.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 
 void TWSettings::SetCoinHeightCurve(float value) {
     if (value == coinHeightCurve_ ||
@@ -30,4 +32,19 @@ void TWSettings::SetCoinNumberPerSpawn(int32_t value) {
 TWEvent<>& TWSettings::OnCoinSettingsChanged() {
     static TWEvent<> event;
     return event;
+}
+
+const std::shared_ptr<engine::Material>& TWSettings::LineMaterial() {
+    static const std::shared_ptr<engine::Material> material = [] {
+        auto made = std::make_shared<engine::Material>();
+        made->name = "Lines/Colored Blended";
+        made->shader = engine::ShaderKind::Line;
+        made->blend = engine::BlendMode::Alpha;
+        made->depthWrite = false;
+        made->cullBackFaces = false;
+        made->fog = false;
+        made->renderQueue = engine::kOverlayQueue;
+        return made;
+    }();
+    return material;
 }

@@ -9,6 +9,11 @@
 #include "engine/math/Color.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace engine {
+struct Material;
+}
 
 class TWSettings {
 public:
@@ -55,8 +60,10 @@ public:
     static inline engine::Color GridColor{0.5f, 0.5f, 0.5f, 0.5f};
     static inline engine::Color LineObstaclePositionColor{1, 1, 0.5f, 1};
     static inline engine::Color BoundsColor{0, 1, 0.5f, 1};
-    // The names of selected objects and the inspectors' titles.
-    static inline engine::Color SelectedLabelColor{1, 0.85f, 0.3f, 1};
+    // The GUI's styles are the colours of their text: the names of selected objects, the
+    // inspectors' titles, and the buttons that delete on the level server.
+    static inline engine::Color LabelSelectedStyle{1, 0.85f, 0.3f, 1};
+    static inline engine::Color ButtonRedStyle{1, 0, 0, 1};
     static inline engine::Color WarningColor{1, 235.0f / 255, 4.0f / 255, 1};
     static inline engine::Color ErrorColor{1, 0, 0, 1};
 
@@ -73,6 +80,10 @@ public:
     static void SetCoinNumberPerSpawn(int32_t value);
 
     static TWEvent<>& OnCoinSettingsChanged();
+
+    // The grid, start-to-end and bounds lines: coloured per vertex, blended, over the scene,
+    // neither fogged nor written to depth. Made on first use.
+    static const std::shared_ptr<engine::Material>& LineMaterial();
 
 private:
     static inline float coinHeightCurve_ = DefaultCoinHeightCurve;

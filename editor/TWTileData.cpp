@@ -89,7 +89,8 @@ template <class T, class Handler>
 void TWTileData::Remove(Children<T>& list, const std::shared_ptr<T>& child, Handler removed) {
     const auto it = std::find(list.begin(), list.end(), child);
     if (it != list.end()) {
-        const std::shared_ptr<T> kept = child;
+        // Out of the list first: `child` may be the list's own entry.
+        const std::shared_ptr<T> kept = std::move(*it);
         list.erase(it);
         SubscribedTiles.Visit([&](L& listener) { (listener.*removed)(kept); });
     }

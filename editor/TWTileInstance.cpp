@@ -1,7 +1,6 @@
 #include "editor/TWTileInstance.h"
 
 #include "core/QLDebug.h"
-#include "editor/RenameDialog.h"
 #include "editor/TWCoinCurveInstance.h"
 #include "editor/TWCoinInstance.h"
 #include "editor/TWCoinSetInstance.h"
@@ -29,11 +28,6 @@ constexpr int32_t kCellTypes = 29;
 constexpr float kTileLength = 39.99f;
 constexpr float kGridLift = 0.01f;
 
-const std::vector<std::string>& TypeNames() {
-    static const auto names = TWEnumNames<enCellType>(kCellTypes);
-    return names;
-}
-
 void AddTo(std::vector<std::pair<std::string, int32_t>>& counts, const std::string& key,
            int32_t value) {
     const auto it = std::find_if(counts.begin(), counts.end(),
@@ -58,6 +52,7 @@ template <class List, class Record> void Drop(List& list, const Record& record) 
 
 TWTileInstance::TWTileInstance(std::shared_ptr<TWTileData> tileData)
     : data(std::move(tileData)) {
+    TWFillEnumNames<enCellType>(m_TileTypeDropdownContent, kCellTypes);
     data->SubscribedTiles.Add(*this);
     for (const auto& coin : data->CoinData) {
         EditorCoins.push_back(std::make_unique<TWCoinInstance>(*this, coin));
@@ -257,9 +252,10 @@ void TWTileInstance::_OnPostRender() {
     const float z = at.z;
     const float y = at.y + kGridLift;
     const engine::Color& color = TWSettings::GridColor;
+    const auto& material = TWSettings::LineMaterial();
     for (float s = 0; s < kTileLength; s += step) {
-        engine::Lines::Draw({x + s, y, z}, {x + s, y, z + kTileLength}, color);
-        engine::Lines::Draw({x, y, z + s}, {x + kTileLength, y, z + s}, color);
+        engine::Lines::Draw({x + s, y, z}, {x + s, y, z + kTileLength}, color, material);
+        engine::Lines::Draw({x, y, z + s}, {x + kTileLength, y, z + s}, color, material);
     }
 }
 
@@ -341,30 +337,30 @@ void TWTileInstance::_DrawExpandedGUI(int level) {
 
 bool TWTileInstance::_DrawInspectorWindow() {
     _DrawInspectorHeader("Tile Inspector");
-    const bool inside = DrawInspectorArea("TileInspector");
-    engine::Gui::Label(data->Name);
-    engine::Gui::Label(fmt::format("Polys: {}", _GetPolyCountIncludingChildren()));
-    if (engine::Gui::Button("Rename")) {
-        Later([name = data->Name] {
-            auto& dialog = BaseWindow::GetWindow<RenameDialog>();
-            dialog.IsTile = true;
-            dialog.OriginalName = name;
-            dialog.Open();
-        });
-    }
+    const bool inside = DrawInspectorArea("TileInspector", m_InspectorWindowRect);
+    DrawNameWidget();
     engine::Gui::Space(16);
     for (const auto& [category, count] : m_PolyCounts) {
         engine::Gui::Label(fmt::format("{}: {}", category, count));
     }
     engine::Gui::Space(16);
-    engine::Gui::Label("Type:");
-    engine::Gui::SameLine();
-    const int type = m_TypeDropDown.List(TypeNames());
-    data->SetType(static_cast<enCellType>(type));
+    DrawTypeDropdownWidget();
     engine::Gui::Space(16);
     DrawButtonsWidget();
-    engine::Gui::EndArea();
+    EndInspectorArea();
     return inside;
+}
+
+void TWTileInstance::DrawNameWidget() {
+    DrawNameRow(data->Name, _GetPolyCountIncludingChildren(), true);
+}
+
+// The record ignores an unchanged type.
+void TWTileInstance::DrawTypeDropdownWidget() {
+    engine::Gui::Label("Type:");
+    engine::Gui::SameLine();
+    const int type = m_TypeDropDown.List(m_TileTypeDropdownContent);
+    data->SetType(static_cast<enCellType>(type));
 }
 
 void TWTileInstance::DrawButtonsWidget() {

@@ -4,7 +4,7 @@
 // it (or one of its items) is selected. Several tile objects may show one record; each hears
 // every change of it.
 #include "editor/GUIPopup.h"
-#include "editor/TWBaseInstance.h"
+#include "editor/TWInspectedInstance.h"
 #include "editor/TWTileDataListener.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tracked.h"
@@ -27,7 +27,7 @@ class TWObstacleData;
 class TWPowerupData;
 class TWCoinData;
 
-class TWTileInstance : public TWBaseInstance, public TWTileDataListener {
+class TWTileInstance : public TWInspectedInstance<TWTileInstance>, public TWTileDataListener {
 public:
     explicit TWTileInstance(std::shared_ptr<TWTileData> tileData);
     ~TWTileInstance() override;
@@ -88,10 +88,16 @@ public:
     void OnCoinCurveRemoved(const std::shared_ptr<TWCoinCurveData>& arc) override;
 
 private:
+    // The drop-downs' entries, one list for every object of this kind.
+    static inline std::vector<std::string> m_TileTypeDropdownContent;
     void SetMeshFromType(enCellType type);
     void UpdatePolyCounts();
     void AddChildrenToScene();
     void Revealed(TWBaseInstance& child);
+    // The inspector's rows: the name with its triangle count and "Rename", the cell type, and
+    // the buttons that add to the tile.
+    void DrawNameWidget();
+    void DrawTypeDropdownWidget();
     void DrawButtonsWidget();
     void Later(std::function<void()> operation);
 

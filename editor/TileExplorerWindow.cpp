@@ -2,34 +2,10 @@
 
 #include "editor/TWDataStore.h"
 #include "editor/TWMain.h"
-#include "editor/TWSettings.h"
 #include "editor/TWTileData.h"
-#include "engine/scene/Screen.h"
-
-#include <fmt/format.h>
-
-namespace {
-
-constexpr float kSearchWidth = 200;
-constexpr float kListHeight = 260;
-
-engine::GuiRect ExplorerRect() {
-    return {TWSettings::ToolboxWidth,
-            static_cast<float>(engine::Screen::WindowHeight()) - TWSettings::ExplorerHeight,
-            TWSettings::ExplorerWidth, TWSettings::ExplorerHeight};
-}
-
-} // namespace
 
 TileExplorerWindow::TileExplorerWindow()
-    : BaseWindow("Tile Explorer", ExplorerRect()) {
-    m_Subscription = TWDataStore::Instance().OnDeleteResponse.Subscribe(
-        [this](auto& name, bool isTile) { OnDeleteResponse(name, isTile); });
-}
-
-TileExplorerWindow::~TileExplorerWindow() {
-    TWDataStore::Instance().OnDeleteResponse.Unsubscribe(m_Subscription);
-}
+    : TWExplorerWindow("Tile Explorer", "##TileSearch") {}
 
 void TileExplorerWindow::Open() {
     BaseWindow::Open();
@@ -52,34 +28,32 @@ void TileExplorerWindow::Search(const std::string& term) {
 
 void TileExplorerWindow::_DrawWindow(int index) {
     BaseWindow::_DrawWindow(index);
-    TWMain* main = TWMain::Instance();
-    engine::Gui::Label("Search:");
-    engine::Gui::SameLine();
-    if (engine::Gui::TextField("##TileSearch", m_SearchText, kSearchWidth) && main) {
-        main->PendingGUIOperations.push_back([this, term = m_SearchText] { Search(term); });
-    }
-    engine::Gui::BeginScroll("##tiles", kListHeight);
+    DrawSearchRow();
+    BeginList();
     const auto chosen = m_SelectedTile.lock();
     for (const auto& tile : m_SearchTerm.empty() ? m_CachedMasterTiles : m_SearchList) {
-        const std::string caption =
-            fmt::format("{}##tile{}", tile->Name, static_cast<const void*>(tile.get()));
-        if (engine::Gui::Selectable(caption, chosen == tile) && main) {
-            main->PendingGUIOperations.push_back(
-                [this, weak = std::weak_ptr(tile)] { m_SelectedTile = weak; });
+        if (DrawName(tile->Name, tile.get(), chosen == tile)) {
+            Later([this, weak = std::weak_ptr(tile)] { m_SelectedTile = weak; });
         }
     }
-    engine::Gui::EndScroll();
-    m_ScrollViewRect = engine::Gui::LastRect();
-    if (engine::Gui::Button("Add To Workspace") && chosen && main) {
-        main->PendingGUIOperations.push_back([main, chosen] { main->AddToWorkspace(chosen); });
+    EndList();
+    // Each acts on the workspace as the controller finds it on its next frame.
+    const auto onChosen = [&chosen](auto act) {
+        Later([chosen, act] {
+            if (TWMain* main = TWMain::Instance()) {
+                act(*main, chosen);
+            }
+        });
+    };
+    if (engine::Gui::Button("Add To Workspace") && chosen) {
+        onChosen([](TWMain& main, const auto& tile) { main.AddToWorkspace(tile); });
     }
     engine::Gui::SameLine();
-    if (engine::Gui::Button("Add To Segment") && chosen && main) {
-        main->PendingGUIOperations.push_back([main, chosen] { main->AddToSegment(chosen); });
+    if (engine::Gui::Button("Add To Segment") && chosen) {
+        onChosen([](TWMain& main, const auto& tile) { main.AddToSegment(tile); });
     }
-    if (engine::Gui::ColoredButton("Delete", TWSettings::ErrorColor) && chosen && main) {
-        main->PendingGUIOperations.push_back(
-            [name = chosen->Name] { TWDataStore::Instance().Delete(name, true); });
+    if (DrawDeleteButton(chosen != nullptr)) {
+        Later([name = chosen->Name] { TWDataStore::Instance().Delete(name, true); });
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ struct State {
     std::vector<std::pair<const void*, Gui::Listener>> passes;
     std::map<std::string, GuiRect, std::less<>> controls;
     std::vector<GuiRect> windows;
+    // The open scroll views: where each keeps its position, if it does, and its id.
+    std::vector<std::pair<Vec2*, ImGuiID>> scrolls;
+    std::map<ImGuiID, Vec2> scrolled;
     bool wantsMouse = false;
     bool textFieldHasKeyboard = false;
 };
@@ -154,6 +158,7 @@ void Gui::Pass() {
     ImGui::NewFrame();
     state.controls.clear();
     state.windows.clear();
+    state.scrolls.clear();
     RunPasses();
     ImGui::Render();
     const ImGuiIO& io = ImGui::GetIO();
@@ -254,6 +259,13 @@ bool Gui::Selectable(const std::string& caption, bool selected) {
     return clicked;
 }
 
+bool Gui::Selectable(const std::string& caption, bool selected, const Color& textColor) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(textColor));
+    const bool clicked = Selectable(caption, selected);
+    ImGui::PopStyleColor();
+    return clicked;
+}
+
 void Gui::SameLine() {
     ImGui::SameLine();
 }
@@ -270,10 +282,29 @@ void Gui::Indent(float pixels) {
 }
 
 void Gui::BeginScroll(const char* id, float height) {
+    Current().scrolls.emplace_back(nullptr, 0);
+    ImGui::BeginChild(id, {0, height}, true);
+}
+
+void Gui::BeginScroll(const char* id, Vec2& scroll, float height) {
+    const ImGuiID key = ImGui::GetID(id);
+    const auto shown = Current().scrolled.find(key);
+    if (shown == Current().scrolled.end() || shown->second != scroll) {
+        ImGui::SetNextWindowScroll({scroll.x, scroll.y});
+    }
+    Current().scrolls.emplace_back(&scroll, key);
     ImGui::BeginChild(id, {0, height}, true);
 }
 
 void Gui::EndScroll() {
+    auto& scrolls = Current().scrolls;
+    if (!scrolls.empty()) {
+        if (Vec2* kept = scrolls.back().first) {
+            *kept = Vec2(ImGui::GetScrollX(), ImGui::GetScrollY());
+            Current().scrolled[scrolls.back().second] = *kept;
+        }
+        scrolls.pop_back();
+    }
     ImGui::EndChild();
 }
 

@@ -10,6 +10,7 @@
 //         Gui::EndArea();
 //     }
 #include "engine/math/Color.h"
+#include "engine/math/Math.h"
 
 #include <functional>
 #include <string>
@@ -69,10 +70,16 @@ public:
     static bool Slider(const char* id, float& value, float min, float max, float width,
                        float height = 0);
     static bool Selectable(const std::string& caption, bool selected);
+    // The same with its caption in a colour of its own.
+    static bool Selectable(const std::string& caption, bool selected, const Color& textColor);
     static void SameLine();
     static void Space(float pixels);
     static void Indent(float pixels);
     static void BeginScroll(const char* id, float height = 0);
+    // A scroll view at a position that the caller keeps from pass to pass: the view takes
+    // `scroll` when it differs from where the view stood, and `scroll` takes the view's position
+    // (wheel and bar included) at EndScroll().
+    static void BeginScroll(const char* id, Vec2& scroll, float height = 0);
     static void EndScroll();
 
     // The last control: the rectangle it took, and the mouse buttons pressed over it this frame.

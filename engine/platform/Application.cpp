@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -22,6 +23,11 @@ constexpr int kPausedWaitMilliseconds = 100;
 
 std::atomic<bool>& QuitAsked() {
     static std::atomic<bool> asked{false};
+    return asked;
+}
+
+std::optional<WindowShape>& ShapeAsked() {
+    static std::optional<WindowShape> asked;
     return asked;
 }
 
@@ -41,6 +47,7 @@ std::unique_ptr<Application> Application::Create(const ApplicationOptions& optio
     }
     Audio::Initialize();
     QuitAsked() = false;
+    ShapeAsked().reset();
     return std::unique_ptr<Application>(new Application(options, std::move(window)));
 }
 
@@ -94,6 +101,9 @@ double Application::NextFrameSeconds() {
 void Application::RunGameFrame(double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    if (const auto shape = std::exchange(ShapeAsked(), std::nullopt)) {
+        window_->SetShape(*shape);
+    }
     FrameLoop::BeginTime(seconds);
     FrameLoop::BeginInput();
     pump_.Poll(*this);
@@ -178,6 +188,10 @@ void Application::Close() {
 
 void Application::Quit() {
     QuitAsked() = true;
+}
+
+void Application::Reshape(const WindowShape& shape) {
+    ShapeAsked() = shape;
 }
 
 void Application::OnFocus(bool focused) {

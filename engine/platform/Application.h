@@ -67,6 +67,9 @@ public:
     void Close();
     // Asks the running app to close at the end of this frame.
     static void Quit();
+    // Asks for the window in that shape from the start of the next frame, so that no frame is
+    // laid out for one size and drawn at another.
+    static void Reshape(const WindowShape& shape);
 
     const FrameTimes& LastFrameTimes() const { return times_; }
     bool IsRunning() const { return running_; }

@@ -156,6 +156,15 @@ void Window::Swap() {
     SDL_GL_SwapWindow(impl_->window);
 }
 
+void Window::SetShape(const WindowShape& shape) {
+    impl_->widestAspect = shape.widestAspect;
+    const bool fullscreen = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullscreen && shape.width > 0 && shape.height > 0) {
+        SDL_SetWindowSize(impl_->window, shape.width, shape.height);
+    }
+    RefreshScreen();
+}
+
 void Window::RefreshScreen() {
     int width = 0;
     int height = 0;

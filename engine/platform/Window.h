@@ -14,6 +14,13 @@
 
 namespace engine {
 
+// A window's size in points and the widest shape the game fills in it (see WindowOptions).
+struct WindowShape {
+    int width = 0;
+    int height = 0;
+    float widestAspect = 0;
+};
+
 struct WindowOptions {
     std::string title = "Window";
     int width = 540;
@@ -35,6 +42,8 @@ public:
     ~Window();
 
     void Swap();
+    // Resizes the window (a full-screen one keeps its size) and fits the game to the new shape.
+    void SetShape(const WindowShape& shape);
     // Reads the drawable size and the density into Screen.
     void RefreshScreen();
     // A point in window coordinates (from the top left) as pixels from the lower left.

@@ -15,8 +15,13 @@ std::vector<Lines::Line>& List() {
 } // namespace
 
 void Lines::Draw(const Vec3& from, const Vec3& to, const Color& color) {
+    Draw(from, to, color, nullptr);
+}
+
+void Lines::Draw(const Vec3& from, const Vec3& to, const Color& color,
+                 std::shared_ptr<Material> material) {
     if (List().size() < kMaxPending) {
-        List().push_back({from, to, color});
+        List().push_back({from, to, color, std::move(material)});
     }
 }
 

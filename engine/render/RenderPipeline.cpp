@@ -9,6 +9,7 @@
 #include "engine/scene/Screen.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -210,21 +211,30 @@ void RenderPipeline::DrawCamera(Camera& camera, float scale, bool inWindow, bool
     glDisable(GL_SCISSOR_TEST);
 }
 
+void RenderPipeline::FillLineMesh(const Material* material) {
+    Mesh& m = *lineMesh_;
+    m.Clear();
+    for (const Lines::Line& line : Lines::Pending()) {
+        if (line.material.get() != material) {
+            continue;
+        }
+        const auto at = static_cast<uint32_t>(m.positions.size());
+        m.positions.insert(m.positions.end(), {line.from, line.to});
+        m.colors.insert(m.colors.end(), 2, line.color.ToVec4());
+        // Zero width: plain one-pixel lines. Without weights the mesh would read the skinning
+        // default, a weight of 1, as a half width and shift each line sideways by a metre.
+        m.weights.insert(m.weights.end(), 2, Vec4(0));
+        m.indices.insert(m.indices.end(), {at, at + 1});
+    }
+    m.RecalculateBounds();
+}
+
 void RenderPipeline::DrawLines() {
     Camera* camera = LineCamera();
     const auto& lines = Lines::Pending();
     if (!camera || lines.empty()) {
         return;
     }
-    Mesh& m = *lineMesh_;
-    m.Clear();
-    for (const Lines::Line& line : lines) {
-        const auto at = static_cast<uint32_t>(m.positions.size());
-        m.positions.insert(m.positions.end(), {line.from, line.to});
-        m.colors.insert(m.colors.end(), 2, line.color.ToVec4());
-        m.indices.insert(m.indices.end(), {at, at + 1});
-    }
-    m.RecalculateBounds();
     const PixelBox box = PixelsOf(*camera, 1.0f, true);
     glViewport(box.x, box.y, box.w, box.h);
     const CameraView view = CameraView::Of(*camera);
@@ -239,11 +249,21 @@ void RenderPipeline::DrawLines() {
     }
     identity.tint = Vec4(1);
     drawer_.Upload({identity});
-    DrawCall call;
-    call.mesh = lineMesh_.get();
-    call.material = lineMaterial_.get();
-    call.instanceCount = 1;
-    drawer_.Draw(call, view, stats_);
+    // One draw for each material, in the order that the materials first came.
+    std::vector<Material*> drawn;
+    for (const Lines::Line& line : lines) {
+        Material* material = line.material.get();
+        if (std::find(drawn.begin(), drawn.end(), material) != drawn.end()) {
+            continue;
+        }
+        drawn.push_back(material);
+        FillLineMesh(material);
+        DrawCall call;
+        call.mesh = lineMesh_.get();
+        call.material = material ? material : lineMaterial_.get();
+        call.instanceCount = 1;
+        drawer_.Draw(call, view, stats_);
+    }
 }
 
 } // namespace engine

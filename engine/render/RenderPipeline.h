@@ -29,6 +29,8 @@ private:
     void DrawCamera(Camera& camera, float scale, bool inWindow, bool shadowed);
     void Clear(const Camera& camera);
     void DrawLines();
+    // The pending lines of that material (none: the renderer's own) into the line mesh.
+    void FillLineMesh(const Material* material);
     bool UseTarget(const Camera& camera);
 
     BatchDrawer drawer_;

@@ -8,34 +8,16 @@
 #include "editor/TWTileInstance.h"
 #include "engine/gui/Gui.h"
 #include "engine/platform/Application.h"
-#include "tests/editor/EditorSession.h"
+#include "tests/editor/EditorFixture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace editor_test;
 using engine::Key;
 
 namespace {
 
-class EditorKeysTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("curbstorm-editor-keys-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::string error;
-        ASSERT_TRUE(session.Open(folder, error)) << error;
-        ASSERT_TRUE(session.Until([this] { return session.Main() != nullptr; }));
-    }
-    void TearDown() override {
-        session.Close();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder;
-    EditorSession session;
-};
+class EditorKeysTest : public EditorFixture {};
 
 } // namespace
 

@@ -109,6 +109,20 @@ bool EditorSession::PressWith(engine::Key modifier, const std::string& caption) 
     return pressed;
 }
 
+bool EditorSession::ScrollOver(const std::string& caption, int notches) {
+    engine::GuiRect rect;
+    if (!engine::Gui::FindControl(caption, rect)) {
+        return false;
+    }
+    const engine::Vec2 at = FromGui(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    Queue([at] { engine::Input::FeedMouseMove(at); });
+    for (int i = 0; i < notches; ++i) {
+        Queue([] { engine::Input::FeedMouseScroll(-1); });
+    }
+    Frames(notches + 1 + kSettleFrames);
+    return true;
+}
+
 void EditorSession::ClickAt(const engine::Vec3& world) {
     const engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
     const engine::Vec2 at(screen.x, screen.y);
@@ -147,8 +161,9 @@ bool EditorSession::ClickDrawn(engine::SceneObject& object) {
         }
         if (difference > kPixelDifference) {
             const auto pixel = static_cast<long>(i / 4);
+            const long row = pixel / width;
             sumX += static_cast<double>(pixel % width);
-            sumY += static_cast<double>(pixel / width);
+            sumY += static_cast<double>(row);
             ++count;
         }
     }

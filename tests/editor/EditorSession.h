@@ -38,6 +38,9 @@ public:
     bool Press(const std::string& caption);
     // The same with a key held down from before the press until its work has run.
     bool PressWith(engine::Key modifier, const std::string& caption);
+    // Turns the mouse wheel that many notches towards the user over the control of that caption;
+    // false when it was not drawn.
+    bool ScrollOver(const std::string& caption, int notches);
     // Clicks the mesh nearest the camera at that world point.
     void ClickAt(const engine::Vec3& world);
     // Clicks the middle of where the object is drawn, as found in the picture, as a person
@@ -49,12 +52,12 @@ public:
     // The chord pressed and let go within one frame, as a quick hand does between two frames.
     void Chord(engine::Key modifier, engine::Key key);
     void Type(const std::string& text);
+    // The game's area as drawn by the next frame, RGBA, top row first.
+    std::vector<uint8_t> Picture();
 
 private:
     void Queue(std::function<void()> feed);
     void Click(engine::Vec2 at);
-    // The game's area as drawn by the next frame, top row first.
-    std::vector<uint8_t> Picture();
 
     std::unique_ptr<curbstorm::Driver> driver_;
     std::deque<std::function<void()>> feeds_;
