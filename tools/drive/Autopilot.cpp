@@ -274,10 +274,12 @@ RideGesture Autopilot::Choose(const RiderView& rider) const {
     for (int i = 0; i < kLanes; ++i) {
         lanes[static_cast<size_t>(i)] = Look(static_cast<float>(i - 1) * kLaneWidth, rider);
     }
-    const auto room = [&](int lane) {
-        return Room(lanes[static_cast<size_t>(lane + 1)], rider.speed);
+    // Lanes are -1, 0 and 1 from the left; the views are kept from 0.
+    const auto view = [&](int lane) -> const LaneView& {
+        return lanes[static_cast<size_t>(lane) + 1];
     };
-    const LaneView& here = lanes[static_cast<size_t>(rider.lane + 1)];
+    const auto room = [&](int lane) { return Room(view(lane), rider.speed); };
+    const LaneView& here = view(rider.lane);
     // Half way across the road to a lane chosen before: go on while that lane is still open.
     const bool fresh = rider.feet.z >= headingFrom_ && rider.feet.z - headingFrom_ < kHeadingReach;
     if (fresh && heading_ != rider.lane && room(heading_) >= kLaneChange + kMargin) {

@@ -25,6 +25,7 @@ KEYS = ('Escape', 'Left', 'Right', 'Up', 'Down', 'Space', 'Return')
 WEIGHTS = {'press': 40, 'gesture': 25, 'key': 8, 'wait': 20, 'suspend': 4, 'clock': 3}
 LONGEST_WAIT = 3.0            # seconds of game time
 LONGEST_CLOCK_JUMP = 72       # hours
+REPORT_CHARS = 6000          # of the game's log, in a fault
 HOME_STEPS = 60               # actions allowed to find the way home
 HOME_WAIT = 2.0               # seconds waited between them, long enough for a run to end
 # Words in the names of the controls that lead back towards the hub.
@@ -68,7 +69,11 @@ class Game:
         self.process.kill()
         self.process.wait()
         self.log.seek(0)
-        return self.log.read()[-2000:]
+        log = self.log.read()
+        # A sanitizer's report is kept whole, from its first line; otherwise the log's end.
+        report = min((i for i in (log.find('ERROR: '), log.find('runtime error')) if i >= 0),
+                     default=-1)
+        return log[report:report + REPORT_CHARS] if report >= 0 else log[-REPORT_CHARS:]
 
     def errors(self):
         """The error lines logged so far."""
