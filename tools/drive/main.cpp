@@ -1,6 +1,7 @@
 // curbstorm-drive: plays the game without a window, one command a line from standard input. Only
 // `state` writes to standard output; a failed command says why on standard error and ends with 1,
-// unless --keep-going.
+// unless --keep-going. When the game closes itself (its own quit button), the driver ends with 0.
+#include "engine/platform/Application.h"
 #include "tools/drive/Driver.h"
 
 #include <cstdio>
@@ -36,6 +37,10 @@ int Drive(curbstorm::Driver& driver, bool keepGoing) {
         if (!output.empty()) {
             fmt::print("{}\n", output);
             std::fflush(stdout);
+        }
+        if (!driver.App().IsRunning()) {
+            fmt::print(stderr, "curbstorm-drive: the game closed itself\n");
+            return 0; // no frame would come of any later command
         }
     }
     return 0;

@@ -26,6 +26,8 @@ WEIGHTS = {'press': 40, 'gesture': 25, 'key': 8, 'wait': 20, 'suspend': 4, 'cloc
 LONGEST_WAIT = 3.0            # seconds of game time
 LONGEST_CLOCK_JUMP = 72       # hours
 REPORT_CHARS = 6000          # of the game's log, in a fault
+CLOSED = 'the game closed itself'  # what the driver says when the quit button ends the game
+LOG_TAIL = 300
 HOME_STEPS = 60               # actions allowed to find the way home
 HOME_WAIT = 2.0               # seconds waited between them, long enough for a run to end
 # Words in the names of the controls that lead back towards the hub.
@@ -37,15 +39,38 @@ class Fault(Exception):
 
 
 class Game:
-    """One curbstorm-drive process, spoken to a command at a time."""
+    """A curbstorm-drive process, spoken to a command at a time. When the game closes itself (its
+    quit button), it is started again on the same data folder, as a player would, and the game time
+    goes on from where it was."""
 
     def __init__(self, drive, seed, data_dir):
         # The log goes to a file: a pipe nobody reads would stop the game once full.
         self.log = tempfile.TemporaryFile(mode='w+')
-        self.process = subprocess.Popen(
-            [drive, '--keep-going', '--seed', str(seed), '--data-dir', data_dir], stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE, stderr=self.log, text=True, bufsize=1)
+        self.command = [drive, '--keep-going', '--seed', str(seed), '--data-dir', data_dir]
         self.history = []
+        self.time_before = 0.0  # game time of the earlier launches
+        self.last_time = 0.0
+        self.launches = 0
+        self.launch()
+
+    def launch(self):
+        self.process = subprocess.Popen(self.command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self.log, text=True, bufsize=1)
+        self.launches += 1
+
+    def closed_itself(self):
+        """Whether the game ended as its quit button ends it; then it is started again."""
+        if self.process.wait(timeout=600) != 0:
+            return False
+        self.log.flush()
+        self.log.seek(0)
+        closed = CLOSED in self.log.read()[-LOG_TAIL:]
+        self.log.seek(0, 2)
+        if closed:
+            self.time_before += self.last_time
+            self.last_time = 0.0
+            self.launch()
+        return closed
 
     def send(self, command):
         self.history = (self.history + [command])[-20:]
@@ -53,14 +78,19 @@ class Game:
             self.process.stdin.write(command + '\n')
             self.process.stdin.flush()
         except BrokenPipeError:
-            raise Fault(f'the game ended during "{command}": {self.stderr()}')
+            if not self.closed_itself():
+                raise Fault(f'the game ended during "{command}": {self.stderr()}') from None
 
     def state(self):
         self.send('state')
         line = self.process.stdout.readline()
+        if not line and self.closed_itself():
+            return self.state()
         if not line:
             raise Fault(f'the game ended after "{self.history[-2:]}": {self.stderr()}')
         state = json.loads(line)
+        self.last_time = state.get('time', 0)
+        state['time'] = self.time_before + self.last_time
         screens = state.get('screens') or ['-']
         self.history[-1] = f'@{screens[-1]}' + (f' [{state["messageBox"]}]' if state.get('messageBox') else '')
         return state
@@ -167,6 +197,7 @@ def play(drive, seed, minutes):
                 act(game, state, rng)
             go_home(game, rng)
             game.close()
+            return game.launches
         except Fault as fault:
             game.process.kill()
             raise Fault(f'seed {seed}: {fault}') from None
@@ -182,8 +213,8 @@ def main():
     failures = 0
     for seed in range(args.first, args.first + args.seeds):
         try:
-            play(args.drive, seed, args.minutes)
-            print(f'seed {seed}: held for {args.minutes:g} game minutes')
+            launches = play(args.drive, seed, args.minutes)
+            print(f'seed {seed}: held for {args.minutes:g} game minutes ({launches} launches)')
         except Fault as fault:
             print(fault, file=sys.stderr)
             failures += 1
