@@ -19,6 +19,7 @@ import tempfile
 HOME = 'MenuMain2'
 REVIVE = 'MenuResurrection'   # runs out by itself
 RUN, PAUSE = 'MenuPlay', 'MenuPause'
+TUTORIAL = 'Tutorial'         # the place the tutorial is ridden in
 GESTURES = ('swipe left', 'swipe right', 'swipe up', 'swipe down', 'tap', 'doubletap')
 KEYS = ('Escape', 'Left', 'Right', 'Up', 'Down', 'Space', 'Return')
 # How often each kind of action comes, out of their sum.
@@ -167,8 +168,10 @@ def go_home(game, rng):
         if top == REVIVE and not state.get('messageBox'):
             pass
         elif top == RUN and not state.get('messageBox'):
-            # The tutorial has no way home but its end: a good player finishes it.
-            game.send('autopilot on' if rng.random() < 0.7 else 'key Escape')
+            # The tutorial has no way home but its end: a good player finishes it. After it, and in
+            # any other run, the back key pauses and the pause screen leads home.
+            in_tutorial = (state.get('rider') or {}).get('place') == TUTORIAL
+            game.send('autopilot on' if in_tutorial and rng.random() < 0.7 else 'key Escape')
         elif top == PAUSE and not state.get('messageBox') and not any('Home' in c for c in controls):
             game.send('press ResumeButton')
         elif ways_out and rng.random() < 0.8:
