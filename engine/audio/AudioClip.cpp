@@ -7,6 +7,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <stb_vorbis.h>
 
 namespace engine {
@@ -23,29 +24,35 @@ bool ValidFormat(size_t samples, int channels, int frequency) {
            samples % static_cast<size_t>(channels) == 0;
 }
 
-std::shared_ptr<AudioClip> Decode(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
-        Log::Error("AudioClip: Load() - '{}' is empty or too large", path);
-        return nullptr;
-    }
+struct Decoded {
+    std::vector<int16_t> samples;
     int channels = 0;
     int frequency = 0;
+};
+
+std::optional<Decoded> Decode(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        Log::Error("AudioClip: Load() - '{}' is empty or too large", path);
+        return std::nullopt;
+    }
+    Decoded out;
     short* decoded = nullptr;
     const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                                &channels, &frequency, &decoded);
+                                                &out.channels, &out.frequency, &decoded);
     const std::unique_ptr<short, decltype(&std::free)> owned(decoded, &std::free);
     if (frames < 0 || !decoded) {
         Log::Error("AudioClip: Load() - '{}' is no Vorbis sound", path);
-        return nullptr;
+        return std::nullopt;
     }
-    const size_t count = static_cast<size_t>(frames) * static_cast<size_t>(std::max(channels, 0));
-    if (!ValidFormat(count, channels, frequency)) {
+    const size_t count =
+        static_cast<size_t>(frames) * static_cast<size_t>(std::max(out.channels, 0));
+    if (!ValidFormat(count, out.channels, out.frequency)) {
         Log::Error("AudioClip: Load() - '{}' has {} channels at {} Hz; one or two are played", path,
-                   channels, frequency);
-        return nullptr;
+                   out.channels, out.frequency);
+        return std::nullopt;
     }
-    return AudioClip::FromSamples(path, std::vector<int16_t>(decoded, decoded + count), channels,
-                                  frequency);
+    out.samples.assign(decoded, decoded + count);
+    return out;
 }
 
 } // namespace
@@ -54,13 +61,21 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     if (auto cached = Cache().Get(path)) {
         return cached;
     }
-    const auto bytes = Resources::ReadBytes(path, {".ogg"});
+    auto bytes = Resources::ReadBytes(path, {".ogg"});
     if (!bytes) {
         Log::Error("AudioClip: Load() - no sound at '{}'", path);
         return nullptr;
     }
-    auto clip = Decode(path, *bytes);
+    std::optional<Decoded> decoded = Decode(path, *bytes);
+    if (!decoded) {
+        return nullptr;
+    }
+    auto clip =
+        FromSamples(path, std::move(decoded->samples), decoded->channels, decoded->frequency);
     if (clip) {
+        clip->encoded_ = std::move(*bytes);
+        // Made while loading, so that a first play does not wait for the copy.
+        AudioDevice::Get().Preload(*clip);
         Cache().Put(path, clip);
     }
     return clip;
@@ -81,8 +96,24 @@ AudioClip::AudioClip(Checked, std::string name, std::vector<int16_t> samples, in
                      int frequency)
     : name_(std::move(name))
     , samples_(std::move(samples))
+    , frames_(samples_.size() / static_cast<size_t>(channels))
     , channels_(channels)
     , frequency_(frequency) {}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (samples_.empty() && !encoded_.empty()) {
+        if (std::optional<Decoded> decoded = Decode(name_, encoded_)) {
+            samples_ = std::move(decoded->samples);
+        }
+    }
+    return samples_;
+}
+
+void AudioClip::ReleaseSamples() {
+    if (!encoded_.empty()) {
+        samples_ = {};
+    }
+}
 
 AudioClip::~AudioClip() {
     if (AudioDevice::Alive()) {

@@ -1,6 +1,7 @@
 #pragma once
 // A sound in memory: 16-bit PCM, mono or stereo, interleaved. Packaged sounds are Vorbis files,
-// decoded whole on load and cached by path.
+// decoded whole on load and cached by path; once the sound device holds its copy a packaged clip
+// lets its samples go and keeps only the file, which Samples() decodes again if asked.
 //
 //     auto coin = AudioClip::Load("Sounds/Coin");   // Assets/Resources/Sounds/Coin.ogg
 //     source.PlayOneShot(coin);
@@ -33,15 +34,20 @@ public:
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
     int Frequency() const { return frequency_; }
-    size_t SampleFrames() const { return samples_.size() / static_cast<size_t>(channels_); }
+    size_t SampleFrames() const { return frames_; }
     float Length() const { return static_cast<float>(SampleFrames()) / frequency_; }
-    const std::vector<int16_t>& Samples() const { return samples_; }
+    const std::vector<int16_t>& Samples() const;
 
 private:
     friend class AudioDevice;
 
+    // Lets the samples go when the file they came from is kept.
+    void ReleaseSamples();
+
     std::string name_;
-    std::vector<int16_t> samples_;
+    std::vector<uint8_t> encoded_; // the packaged file of a loaded clip
+    mutable std::vector<int16_t> samples_;
+    size_t frames_ = 0;
     int channels_;
     int frequency_;
     // The sound device's copy, valid while the device that made it stays open.

@@ -24,6 +24,7 @@ struct AudioDevice::Impl {
     ALCcontext* context = nullptr;
     bool loopback = false;
     uint32_t generation = 0;
+    std::thread::id owner; // the thread that opened the device
     std::vector<ALuint> sources;
     std::vector<ALuint> freeSources;
     std::vector<ALuint> buffers;
@@ -49,6 +50,7 @@ bool AudioDevice::Impl::MakeContext(const ALCint* attributes) {
         return false;
     }
     ++generation;
+    owner = std::this_thread::get_id();
     if (alcIsExtensionPresent(device, "ALC_EXT_EFX")) {
         alGenFilters(1, &filter);
         alFilteri(filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
@@ -230,7 +232,14 @@ uint32_t AudioDevice::BufferOf(AudioClip& clip) {
     s.buffers.push_back(buffer);
     clip.buffer_ = buffer;
     clip.bufferGeneration_ = s.generation;
+    clip.ReleaseSamples();
     return buffer;
+}
+
+void AudioDevice::Preload(AudioClip& clip) {
+    if (impl_->device && impl_->owner == std::this_thread::get_id()) {
+        BufferOf(clip);
+    }
 }
 
 void AudioDevice::ReleaseBuffer(AudioClip& clip) {

@@ -4,6 +4,7 @@
 // call on them does nothing.
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     void ReleaseSource(uint32_t source);
     // Uploads the clip on first use; 0 when it cannot.
     uint32_t BufferOf(AudioClip& clip);
+    // Uploads the clip now when called on the thread that opened the device; elsewhere it waits
+    // for its first use.
+    void Preload(AudioClip& clip);
     void ReleaseBuffer(AudioClip& clip);
 
     void SetListenerGain(float gain);

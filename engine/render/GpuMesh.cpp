@@ -1,11 +1,13 @@
 #include "engine/render/GpuMesh.h"
 
+#include "engine/render/FirstUses.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/scene/Log.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <cstring>
+#include <fmt/format.h>
 #include <unordered_map>
 
 namespace engine::gpu {
@@ -132,6 +134,7 @@ void Upload(Mesh& mesh) {
         glGenBuffers(1, &mesh.gpuVertexBuffer);
         glGenBuffers(1, &mesh.gpuIndexBuffer);
         mesh.gpuVertexBytes = mesh.gpuIndexBytes = 0;
+        FirstUses::Note(fmt::format("mesh {} ({} triangles)", mesh.name, mesh.TriangleCount()));
     }
     const Layout layout = LayoutOf(mesh);
     // Drawing runs on one thread; the scratch keeps its room from frame to frame.

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <atomic>
+#include <thread>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ namespace gpu {
 
 namespace {
 std::atomic<bool> alive{false};
+std::thread::id contextThread;
+std::atomic<uint32_t> generation{0};
 } // namespace
 
 bool ContextAlive() {
@@ -18,7 +21,19 @@ bool ContextAlive() {
 }
 
 void SetContextAlive(bool value) {
+    if (value) {
+        contextThread = std::this_thread::get_id();
+        ++generation;
+    }
     alive.store(value);
+}
+
+uint32_t ContextGeneration() {
+    return generation.load();
+}
+
+bool CanCallGl() {
+    return ContextAlive() && std::this_thread::get_id() == contextThread;
 }
 
 void DeleteMeshObjects(uint32_t vertexBuffer, uint32_t indexBuffer, uint32_t vertexArray) {

@@ -1,8 +1,10 @@
 #include "engine/render/GpuTexture.h"
 
+#include "engine/render/FirstUses.h"
 #include "engine/render/GpuContext.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 namespace engine::gpu {
 
@@ -24,8 +26,12 @@ GLuint MakeWhite() {
     return handle;
 }
 
+bool WantsMips(const Texture& t) {
+    return t.mipmaps || t.filter == TextureFilter::Trilinear;
+}
+
 void SetSampling(const Texture& t) {
-    const bool mips = t.mipmaps || t.filter == TextureFilter::Trilinear;
+    const bool mips = WantsMips(t);
     GLint minFilter = GL_LINEAR;
     if (t.filter == TextureFilter::Nearest) {
         minFilter = mips ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
@@ -39,9 +45,6 @@ void SetSampling(const Texture& t) {
                     t.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (mips) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
 }
 
 bool HasPixels(const Texture& t) {
@@ -52,15 +55,35 @@ bool HasPixels(const Texture& t) {
 void Upload(Texture& t) {
     if (t.gpuHandle == 0) {
         glGenTextures(1, &t.gpuHandle);
+        FirstUses::Note(fmt::format("texture {} {}x{}", t.name, t.Width(), t.Height()));
     }
     glBindTexture(GL_TEXTURE_2D, t.gpuHandle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Sampling first: with the default, mipmapped, filter GL would make room for a chain of
+    // smaller pictures that a plain texture never uses.
+    SetSampling(t);
+    t.gpuGeneration = ContextGeneration();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  t.Pixels().data());
-    SetSampling(t);
+    if (WantsMips(t)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     t.gpuVersion = t.Version();
     if (!t.keepPixels) {
         t.ReleasePixels();
+    }
+}
+
+// A texture whose GL object went with an earlier context is made again; a packaged picture that
+// let its pixels go reads them from its file.
+void Revive(Texture& t) {
+    if (t.gpuHandle == 0 || t.gpuGeneration == ContextGeneration()) {
+        return;
+    }
+    t.gpuHandle = 0;
+    t.gpuVersion = 0;
+    if (!HasPixels(t) && !t.name.empty()) {
+        t.Refit(t.Halvings());
     }
 }
 
@@ -68,6 +91,9 @@ void Upload(Texture& t) {
 
 void BindTexture(Texture* texture, int unit) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    if (texture) {
+        Revive(*texture);
+    }
     if (texture && texture->gpuVersion != texture->Version() && HasPixels(*texture)) {
         Upload(*texture);
         return;
@@ -80,6 +106,16 @@ void BindTexture(Texture* texture, int unit) {
         White() = MakeWhite();
     }
     glBindTexture(GL_TEXTURE_2D, White());
+}
+
+void Prepare(Texture& texture) {
+    if (!CanCallGl()) {
+        return;
+    }
+    Revive(texture);
+    if (texture.gpuVersion != texture.Version() && HasPixels(texture)) {
+        Upload(texture);
+    }
 }
 
 void ReleaseWhiteTexture() {

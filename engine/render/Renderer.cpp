@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/FirstUses.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/RenderPipeline.h"
@@ -75,6 +76,7 @@ void Renderer::SetOverlay(std::function<void()> overlay) {
 }
 
 void Renderer::Draw() {
+    FirstUses::BeginFrame();
     if (Pipeline()) {
         Pipeline()->Draw();
         if (Overlay()) {

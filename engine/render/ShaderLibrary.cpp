@@ -1,10 +1,13 @@
 #include "engine/render/ShaderLibrary.h"
 
+#include "engine/render/FirstUses.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/scene/Log.h"
 
 #include <GLES3/gl3.h>
+#include <chrono>
+#include <fmt/format.h>
 #include <string>
 
 namespace engine {
@@ -115,7 +118,12 @@ const ShaderProgram& ShaderLibrary::Get(int kind, uint32_t variant) {
     if (it != programs_.end()) {
         return it->second;
     }
-    return programs_.emplace(key, Build(kind, variant)).first->second;
+    const auto start = std::chrono::steady_clock::now();
+    const ShaderProgram& made = programs_.emplace(key, Build(kind, variant)).first->second;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    FirstUses::Note(
+        fmt::format("program {} variant {:#x} ({:.1f} ms)", kind, variant, took.count()));
+    return made;
 }
 
 } // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/GpuTexture.h"
+#include "engine/render/PictureHalving.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Log.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stb_image.h>
 
 namespace engine {
@@ -18,44 +22,81 @@ ResourceCache<Texture>& Cache() {
     return cache;
 }
 
+std::optional<Picture> DecodePicture(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        return std::nullopt;
+    }
+    const auto length = static_cast<int>(bytes.size());
+    Picture p;
+    int channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), length, &p.width, &p.height, &channels) ||
+        p.width <= 0 || p.height <= 0 || p.width > kMaxSide || p.height > kMaxSide) {
+        return std::nullopt;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &p.width, &p.height, &channels, 4);
+    if (!data) {
+        return std::nullopt;
+    }
+    p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+    stbi_image_free(data);
+    return p;
+}
+
+struct PackagedPicture {
+    Picture picture;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+};
+
+// A packaged picture, halved `halvings` times; none with an error logged.
+std::optional<PackagedPicture> ReadPicture(std::string_view path, int halvings) {
+    const auto bytes = Resources::ReadBytes(path, {".png"});
+    if (!bytes) {
+        Log::Error("Texture: Load() - no picture '{}'", path);
+        return std::nullopt;
+    }
+    std::optional<Picture> picture = DecodePicture(*bytes);
+    if (!picture) {
+        Log::Error("Texture: Load() - '{}' is not a picture that can be read", path);
+        return std::nullopt;
+    }
+    const int width = picture->width;
+    const int height = picture->height;
+    PackagedPicture out{std::move(*picture), width, height};
+    for (int i = 0; i < halvings && (out.picture.width > 1 || out.picture.height > 1); ++i) {
+        out.picture = HalvePicture(out.picture);
+    }
+    return out;
+}
+
 } // namespace
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    std::optional<Picture> picture = DecodePicture(bytes);
+    if (!picture) {
         return nullptr;
     }
-    const auto length = static_cast<int>(bytes.size());
-    int w = 0;
-    int h = 0;
-    int channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels) || w <= 0 || h <= 0 ||
-        w > kMaxSide || h > kMaxSide) {
-        return nullptr;
-    }
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
-    if (!data) {
-        return nullptr;
-    }
-    std::vector<uint8_t> rgba(data, data + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(data);
-    return std::make_shared<Texture>(w, h, std::move(rgba));
+    return std::make_shared<Texture>(picture->width, picture->height, std::move(picture->rgba));
 }
 
-std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+std::shared_ptr<Texture> Texture::Load(std::string_view path, int halvings) {
     const std::string key(path);
     if (auto cached = Cache().Get(key)) {
         return cached;
     }
-    const auto bytes = Resources::ReadBytes(path, {".png"});
-    if (!bytes) {
-        Log::Error("Texture: Load() - no picture '{}'", path);
+    std::optional<PackagedPicture> read = ReadPicture(path, std::max(halvings, 0));
+    if (!read) {
         return nullptr;
     }
-    auto texture = Decode(*bytes);
-    if (!texture) {
-        Log::Error("Texture: Load() - '{}' is not a picture that can be read", path);
-        return nullptr;
-    }
+    Picture& p = read->picture;
+    auto texture = std::make_shared<Texture>(p.width, p.height, std::move(p.rgba));
+    texture->name = key;
+    texture->keepPixels = false; // drawn, not edited: the GPU's copy is enough
+    texture->sourceWidth_ = read->sourceWidth;
+    texture->sourceHeight_ = read->sourceHeight;
+    texture->halvings_ = std::max(halvings, 0);
+    // Uploaded while loading, so that its first sight does not wait for it.
+    gpu::Prepare(*texture);
     Cache().Put(key, texture);
     return texture;
 }
@@ -63,13 +104,30 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     : width_(width)
     , height_(height)
+    , sourceWidth_(width)
+    , sourceHeight_(height)
     , pixels_(std::move(rgba)) {}
 
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
-    width_ = width;
-    height_ = height;
+    width_ = sourceWidth_ = width;
+    height_ = sourceHeight_ = height;
+    halvings_ = 0;
     pixels_ = std::move(rgba);
     ++version_;
+}
+
+bool Texture::Refit(int halvings) {
+    std::optional<PackagedPicture> read = ReadPicture(name, std::max(halvings, 0));
+    if (!read) {
+        return false;
+    }
+    Picture& p = read->picture;
+    SetPixels(p.width, p.height, std::move(p.rgba));
+    sourceWidth_ = read->sourceWidth;
+    sourceHeight_ = read->sourceHeight;
+    halvings_ = std::max(halvings, 0);
+    gpu::Prepare(*this);
+    return true;
 }
 
 void Texture::UpdateRegion(int x, int y, int w, int h, const uint8_t* rgba) {

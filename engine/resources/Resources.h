@@ -55,6 +55,19 @@ public:
         std::lock_guard lock(mutex_);
         items_.clear();
     }
+    // Calls `visit` with each item, outside the lock, so that it may load more.
+    template <class F> void ForEach(F visit) const {
+        std::vector<std::shared_ptr<T>> items;
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& [path, item] : items_) {
+                items.push_back(item);
+            }
+        }
+        for (const std::shared_ptr<T>& item : items) {
+            visit(item);
+        }
+    }
 
 private:
     mutable std::mutex mutex_;

@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Screen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,10 @@ using Json = nlohmann::ordered_json;
 
 class SpriteAtlasReader {
 public:
+    // The atlas of a picture and its parsed JSON; null with an error logged.
+    static std::shared_ptr<SpriteAtlas> Make(std::shared_ptr<Texture> texture, const Json& doc,
+                                             std::string name);
+
     SpriteAtlasReader(SpriteAtlas& atlas, Vec2 pictureSize)
         : atlas_(atlas)
         , picture_(pictureSize) {}
@@ -90,12 +95,58 @@ private:
     Vec2 picture_;
 };
 
+std::shared_ptr<SpriteAtlas> SpriteAtlasReader::Make(std::shared_ptr<Texture> texture,
+                                                     const Json& doc, std::string name) {
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) {
+        Log::Error("SpriteAtlas '{}': no picture", name);
+        return nullptr;
+    }
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->name_ = std::move(name);
+    atlas->texture_ = std::move(texture);
+    // Frames are in the packaged picture's pixels, whatever detail it is held at.
+    const Vec2 size(static_cast<float>(atlas->texture_->SourceWidth()),
+                    static_cast<float>(atlas->texture_->SourceHeight()));
+    if (!SpriteAtlasReader(*atlas, size).Read(doc)) {
+        return nullptr;
+    }
+    return atlas;
+}
+
 namespace {
+
 ResourceCache<SpriteAtlas>& Cache() {
     static ResourceCache<SpriteAtlas> cache;
     return cache;
 }
+
+// What the JSON says, or the default, before the frames are read.
+float PixelsPerUnitOf(const Json& doc) {
+    const bool given = doc.is_object() && doc.contains("pixelsPerUnit") &&
+                       doc["pixelsPerUnit"].is_number() && doc["pixelsPerUnit"].get<float>() > 0;
+    return given ? doc["pixelsPerUnit"].get<float>() : SpriteAtlas::kDefaultPixelsPerUnit;
+}
+
+// The screen's height whose detail the cached atlases were last fitted to.
+int& FittedHeight() {
+    static int height = 0;
+    return height;
+}
+
 } // namespace
+
+int SpriteAtlas::HalvingsFor(float pixelsPerUnit, int screenHeight) {
+    if (screenHeight <= 0) {
+        return 0;
+    }
+    const float screenPixelsPerUnit = static_cast<float>(screenHeight) / kViewHeightUnits;
+    int halvings = 0;
+    while (halvings < kMaxHalvings &&
+           pixelsPerUnit / static_cast<float>(2 << halvings) >= screenPixelsPerUnit) {
+        ++halvings;
+    }
+    return halvings;
+}
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
     const std::string key(path);
@@ -107,38 +158,45 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
         Log::Error("SpriteAtlas::Load('{}'): no JSON file", key);
         return nullptr;
     }
-    std::shared_ptr<Texture> texture = Texture::Load(path);
+    const Json doc = Json::parse(*json, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("SpriteAtlas '{}': malformed JSON", key);
+        return nullptr;
+    }
+    const int halvings = HalvingsFor(PixelsPerUnitOf(doc), Screen::Height());
+    std::shared_ptr<Texture> texture = Texture::Load(path, halvings);
     if (!texture) {
         Log::Error("SpriteAtlas::Load('{}'): no picture", key);
         return nullptr;
     }
-    auto atlas = Parse(std::move(texture), *json, key);
+    auto atlas = SpriteAtlasReader::Make(std::move(texture), doc, key);
     if (atlas) {
         Cache().Put(key, atlas);
     }
     return atlas;
 }
 
+void SpriteAtlas::FitToScreen() {
+    if (Screen::Height() == FittedHeight()) {
+        return;
+    }
+    FittedHeight() = Screen::Height();
+    Cache().ForEach([](const std::shared_ptr<SpriteAtlas>& atlas) {
+        const int halvings = HalvingsFor(atlas->pixelsPerUnit_, Screen::Height());
+        if (atlas->texture_ && atlas->texture_->Halvings() != halvings) {
+            atlas->texture_->Refit(halvings);
+        }
+    });
+}
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::shared_ptr<Texture> texture,
                                                 std::string_view json, std::string name) {
-    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) {
-        Log::Error("SpriteAtlas '{}': no picture", name);
-        return nullptr;
-    }
-    Json doc = Json::parse(json, nullptr, false);
+    const Json doc = Json::parse(json, nullptr, false);
     if (doc.is_discarded()) {
         Log::Error("SpriteAtlas '{}': malformed JSON", name);
         return nullptr;
     }
-    auto atlas = std::make_shared<SpriteAtlas>();
-    atlas->name_ = std::move(name);
-    atlas->texture_ = std::move(texture);
-    const Vec2 size(static_cast<float>(atlas->texture_->Width()),
-                    static_cast<float>(atlas->texture_->Height()));
-    if (!SpriteAtlasReader(*atlas, size).Read(doc)) {
-        return nullptr;
-    }
-    return atlas;
+    return SpriteAtlasReader::Make(std::move(texture), doc, std::move(name));
 }
 
 const SpriteFrame* SpriteAtlas::Find(std::string_view name) const {

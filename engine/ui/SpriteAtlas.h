@@ -36,9 +36,16 @@ public:
 
     // The packaged atlas (picture and JSON), cached; null with an error logged when either is
     // missing or the JSON is malformed. Frames with bad rectangles are left out, with an error.
+    // A picture made for a larger screen than this one is held at the detail this one shows.
     static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
     static std::shared_ptr<SpriteAtlas> Parse(std::shared_ptr<Texture> texture,
                                               std::string_view json, std::string name);
+    // After the screen's height changes, holds each loaded atlas's picture at the detail that the
+    // screen now shows; cheap when it has not changed.
+    static void FitToScreen();
+    // How many times a picture of `pixelsPerUnit` can be halved and still have a pixel for each
+    // of a screen `screenHeight` pixels high.
+    static int HalvingsFor(float pixelsPerUnit, int screenHeight);
 
     const std::string& Name() const { return name_; }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
@@ -50,6 +57,9 @@ public:
     int IndexOf(std::string_view name) const;
 
 private:
+    static constexpr float kViewHeightUnits = 2.0f; // the UI camera's view
+    static constexpr int kMaxHalvings = 2;
+
     std::string name_;
     std::shared_ptr<Texture> texture_;
     std::vector<SpriteFrame> frames_;

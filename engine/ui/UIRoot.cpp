@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ void UIRoot::SetCameraDepth(float depth) {
 }
 
 void UIRoot::Apply() {
+    SpriteAtlas::FitToScreen();
     const float scale = scaling == Scaling::VirtualPixels ? UnitsPerVirtualPixel() : 1.0f;
     if (transform().LocalScale() != Vec3(scale)) {
         transform().SetLocalScale(Vec3(scale));

@@ -1,3 +1,4 @@
+#include "AudioScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Log.h"
@@ -23,6 +24,8 @@ protected:
         fs::create_directories(root_ / "Sounds");
         const fs::path tone = fs::path(__FILE__).parent_path() / "Resources/Sounds/Tone.ogg";
         fs::copy_file(tone, root_ / "Sounds/Tone.ogg", fs::copy_options::overwrite_existing);
+        // Loaded first with a device open: each test's clip is cached for the whole program.
+        fs::copy_file(tone, root_ / "Sounds/OnDevice.ogg", fs::copy_options::overwrite_existing);
         const auto bytes = ReadFileBytes(tone).value_or(std::vector<uint8_t>{});
         Write("Sounds/Cut.ogg", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 200));
         Write("Sounds/Noise.ogg", std::vector<uint8_t>(3000, 0x5a));
@@ -53,6 +56,33 @@ TEST_F(ClipTest, LoadsAPackagedVorbisSoundOnce) {
                          [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
     EXPECT_NEAR(std::abs(*loudest), 16384, 1500);
     EXPECT_EQ(AudioClip::Load("Sounds/Tone"), clip);
+}
+
+// The device's copy stands for the samples, which come back from the file when asked for, and a
+// device opened afresh gets them again.
+TEST_F(ClipTest, ClipLoadedOnADeviceStillPlaysOnAFreshOne) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    ASSERT_TRUE(Audio::InitializeLoopback(kRate));
+    const auto clip = AudioClip::Load("Sounds/OnDevice");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Samples().size(), clip->SampleFrames());
+    EXPECT_NEAR(clip->Length(), 0.25f, 0.01f);
+    const auto loudest =
+        std::max_element(clip->Samples().begin(), clip->Samples().end(),
+                         [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
+    EXPECT_NEAR(std::abs(*loudest), 16384, 1500);
+
+    ASSERT_TRUE(Audio::InitializeLoopback(kRate));
+    SceneObject& object = World::Get().Create("sound");
+    AudioSource& source = object.AddComponent<AudioSource>();
+    source.clip = clip;
+    source.Play();
+    const std::vector<float> heard = Listen(0.1f);
+    EXPECT_GT(Loudness(heard), 0.1f);
+    EXPECT_NEAR(Frequency(heard), 440, 15);
+    Destroy(object);
+    World::Get().RunDestruction();
+    Audio::Shutdown();
 }
 
 TEST_F(ClipTest, BadFilesGiveNullAndAnError) {

@@ -1,4 +1,5 @@
 // Pixels of simple scenes through the whole renderer, on the software GL of the test machine.
+#include "engine/render/FirstUses.h"
 #include "engine/render/Lines.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -273,6 +274,31 @@ TEST_F(RenderTest, ImmediateLinesShowForOneFrame) {
     }
     EXPECT_GT(green, kWidth / 2);
     EXPECT_EQ(second.At(kWidth / 2, kHeight / 2), (std::array<int, 3>{0, 0, 0}));
+}
+
+// What the renderer makes for a frame is told for that frame only, so that a slow frame can be laid
+// at the door of what was first seen in it.
+TEST_F(RenderTest, FirstSightsAreToldForTheirFrameOnly) {
+    GameCamera();
+    auto mesh = test::Cube();
+    mesh->name = "Crate";
+    auto material = test::LitMaterial();
+    material->texture = std::make_shared<Texture>(1, 1, std::vector<uint8_t>{9, 9, 9, 255});
+    material->texture->name = "Grain";
+    test::MakeRenderer({0, 0.5f, 2}, mesh, material);
+    Draw();
+    std::vector<std::string> told = FirstUses::ThisFrame();
+    const auto Told = [&told](std::string_view start) {
+        return std::any_of(told.begin(), told.end(),
+                           [start](const std::string& t) { return t.starts_with(start); });
+    };
+    EXPECT_TRUE(Told("mesh Crate"));
+    EXPECT_TRUE(Told("texture Grain"));
+    Draw();
+    EXPECT_TRUE(FirstUses::ThisFrame().empty());
+    test::MakeRenderer({1, 0.5f, 2}, mesh, material); // one more of what is already made
+    Draw();
+    EXPECT_TRUE(FirstUses::ThisFrame().empty());
 }
 
 TEST_F(RenderTest, SavedPictureReadsBackAsTheSamePixels) {

@@ -33,6 +33,22 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
+struct Worst {
+    double ms = 0;
+    size_t frame = 0;
+};
+
+Worst WorstFrame(const std::vector<FrameSample>& samples, size_t count, bool firstSightsOnly) {
+    Worst worst;
+    for (size_t i = 0; i < count; ++i) {
+        const bool counted = !firstSightsOnly || samples[i].firstUses > 0;
+        if (counted && samples[i].frameMs > worst.ms) {
+            worst = {samples[i].frameMs, i};
+        }
+    }
+    return worst;
+}
+
 } // namespace
 
 double ResidentMegabytes() {
@@ -41,6 +57,18 @@ double ResidentMegabytes() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+BenchReport::BenchReport(size_t frames)
+    : samples_(frames) {}
+
+void BenchReport::Add(const FrameSample& sample) {
+    if (count_ < samples_.size()) {
+        samples_[count_] = sample;
+    } else {
+        samples_.push_back(sample);
+    }
+    ++count_;
 }
 
 void BenchReport::NoteRss(double megabytes, bool firstMinuteOver) {
@@ -57,7 +85,8 @@ std::string BenchReport::Json(bool drawn) const {
     std::vector<uint64_t> allocations;
     uint32_t draws = 0;
     uint64_t triangles = 0;
-    for (const FrameSample& s : samples_) {
+    for (size_t i = 0; i < count_; ++i) {
+        const FrameSample& s = samples_[i];
         logic.push_back(s.logicMs);
         frame.push_back(s.frameMs);
         allocations.push_back(s.allocations);
@@ -75,8 +104,15 @@ std::string BenchReport::Json(bool drawn) const {
     json["peakRssMb"] = Rounded(peakRss_);
     json["rssGrowthMb"] =
         rssAfterFirstMinute_ < 0 ? 0.0 : Rounded(rssAtEnd_ - rssAfterFirstMinute_);
-    json["frames"] = samples_.size();
+    json["frames"] = count_;
     json["crashes"] = crashes_;
+    const Worst worst = WorstFrame(samples_, count_, false);
+    const Worst firstSight = WorstFrame(samples_, count_, true);
+    json["worstFrameMs"] = Rounded(worst.ms);
+    json["worstFrame"] = worst.frame;
+    json["firstSightMsMax"] = Rounded(firstSight.ms);
+    json["firstSightFrame"] = firstSight.frame;
+    json["endZ"] = Rounded(endZ_);
     return json.dump();
 }
 

@@ -13,22 +13,30 @@ struct FrameSample {
     uint64_t allocations = 0;
     uint32_t draws = 0;
     uint64_t triangles = 0;
+    size_t firstUses = 0; // textures, meshes and programs the renderer made this frame
 };
 
 class BenchReport {
 public:
-    void Add(const FrameSample& sample) { samples_.push_back(sample); }
+    // Room for `frames` samples, made at once so that filling it in does not count as the game's
+    // growth.
+    explicit BenchReport(size_t frames);
+    void Add(const FrameSample& sample);
     void NoteRss(double megabytes, bool firstMinuteOver);
     void NoteCrash() { ++crashes_; }
-    // One line of JSON.
+    void NoteEnd(double riderZ) { endZ_ = riderZ; }
+    // One line of JSON: beside the means of the run, its worst frame and the worst frame in which
+    // something was drawn for the first time, each with its number.
     std::string Json(bool drawn) const;
 
 private:
     std::vector<FrameSample> samples_;
+    size_t count_ = 0;
     double rssAfterFirstMinute_ = -1;
     double rssAtEnd_ = 0;
     double peakRss_ = 0;
     int crashes_ = 0;
+    double endZ_ = 0;
 };
 
 // The process's resident memory now, in megabytes.

@@ -1,19 +1,26 @@
 // curbstorm-bench: an autopilot run over the shipped track at 540 x 960, measured frame by frame.
 // The last line is JSON: logic and whole-frame times, draws, triangles, allocations, memory.
 //
-//     curbstorm-bench [--minutes N] [--no-draw]
+//     curbstorm-bench [--minutes N] [--no-draw] [--quality NAME] [--shot FILE.png] [--hitches]
+//                     [--hub]
+//
+// --hitches lists on standard error each frame slower than a 40 Hz one, and each frame in which the
+// renderer made something, with what it made; --hub measures the main menu instead of a run.
 #include "app/DriveProbe.h"
 #include "engine/platform/Application.h"
+#include "engine/render/FirstUses.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Quality.h"
 #include "tools/bench/AllocationCounter.h"
+#include "tools/bench/BenchOptions.h"
 #include "tools/bench/BenchReport.h"
 #include "tools/drive/Driver.h"
 
-#include <charconv>
 #include <cstdio>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <malloc.h>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -25,38 +32,29 @@ constexpr double kSecondsAMinute = 60;
 // A crash is left on screen for a moment, as a player would, before the next run.
 constexpr double kSecondsBeforeNextRun = 1.0;
 constexpr double kSecondsToSettle = 1.0;
-
-struct BenchOptions {
-    double minutes = 1;
-    bool draw = true;
-};
-
-bool ParseArgs(int argc, char** argv, BenchOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--no-draw") {
-            options.draw = false;
-        } else if (arg == "--minutes" && i + 1 < argc) {
-            const std::string_view value = argv[++i];
-            const auto [end, ec] =
-                std::from_chars(value.data(), value.data() + value.size(), options.minutes);
-            if (ec != std::errc() || end != value.data() + value.size() || options.minutes <= 0) {
-                fmt::print(stderr, "curbstorm-bench: --minutes wants a positive number\n");
-                return false;
-            }
-        } else {
-            fmt::print(stderr, "usage: curbstorm-bench [--minutes N] [--no-draw]\n");
-            return false;
-        }
-    }
-    return true;
-}
+constexpr double kHitchMs = 25.0;
+// As the game sets it (app/main.cpp), so that drawing costs here what it costs there.
+constexpr int kTrimThreshold = 1 << 30;
 
 FrameSample Sample(Driver& driver, uint64_t allocationsBefore) {
     const engine::FrameTimes& times = driver.App().LastFrameTimes();
     const engine::RenderStats& stats = engine::Renderer::Stats();
-    return {times.logic * 1000.0, (times.logic + times.draw) * 1000.0,
-            AllocationCount() - allocationsBefore, stats.drawCalls, stats.triangles};
+    return {times.logic * 1000.0,
+            (times.logic + times.draw) * 1000.0,
+            AllocationCount() - allocationsBefore,
+            stats.drawCalls,
+            stats.triangles,
+            engine::FirstUses::ThisFrame().size()};
+}
+
+void ReportHitch(const FrameSample& sample, long frame, int fps) {
+    if (sample.frameMs < kHitchMs && sample.firstUses == 0) {
+        return;
+    }
+    fmt::print(stderr, "{}: frame {} at {:.2f} s, {:.1f} ms; first drawn: [{}]\n",
+               sample.frameMs < kHitchMs ? "first sight" : "hitch", frame,
+               static_cast<double>(frame) / fps, sample.frameMs,
+               fmt::join(engine::FirstUses::ThisFrame(), ", "));
 }
 
 void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
@@ -66,7 +64,11 @@ void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = AllocationCount();
         driver.RunFrames(1);
-        report.Add(Sample(driver, before));
+        const FrameSample sample = Sample(driver, before);
+        report.Add(sample);
+        if (options.hitches) {
+            ReportHitch(sample, frame, driver.Fps());
+        }
         report.NoteRss(ResidentMegabytes(), frame >= firstMinute);
         deadFrames = DriveProbe::RiderDead() ? deadFrames + 1 : 0;
         if (deadFrames == 1) {
@@ -88,10 +90,13 @@ void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchOptions options;
-    if (!ParseArgs(argc, argv, options)) {
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    const auto parsed = BenchOptions::Parse({argv + 1, static_cast<size_t>(argc - 1)});
+    if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+        fmt::print(stderr, "curbstorm-bench: {}\n", *problem);
         return kBadUsage;
     }
+    const BenchOptions& options = std::get<BenchOptions>(parsed);
     DriveOptions drive;
     drive.skipTutorial = true;
     drive.scene = "main";
@@ -101,14 +106,26 @@ int main(int argc, char** argv) {
     if (driver) {
         driver->RunSeconds(kSecondsToSettle); // the scene's first frames build the course
     }
-    if (!driver || !DriveProbe::StartRun()) {
+    if (!driver || (!options.hub && !DriveProbe::StartRun())) {
         fmt::print(stderr, "curbstorm-bench: {}\n", error.empty() ? "no run to start" : error);
         return kFailed;
     }
+    if (options.quality >= 0) {
+        engine::Quality::SetLevel(options.quality);
+    }
     std::string output;
-    driver->Run(*ParseDriveCommand("autopilot on", error), output, error);
-    BenchReport report;
+    if (!options.hub) {
+        driver->Run(*ParseDriveCommand("autopilot on", error), output, error);
+    }
+    BenchReport report(static_cast<size_t>(options.minutes * kSecondsAMinute * driver->Fps()));
     Ride(*driver, options, report);
+    if (const GameSnapshot game = DriveProbe::Take(); game.rider) {
+        report.NoteEnd(game.rider->z);
+    }
+    if (!options.shot.empty() &&
+        !driver->Run(*ParseDriveCommand("shot " + options.shot, error), output, error)) {
+        fmt::print(stderr, "curbstorm-bench: {}\n", error);
+    }
     driver->Run(*ParseDriveCommand("state", error), output, error);
     fmt::print(stderr, "{}\n", output);
     fmt::print("{}\n", report.Json(options.draw));
