@@ -11,6 +11,7 @@
 #include "engine/render/FirstUses.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Quality.h"
+#include "menus/QLMsgBox.h"
 #include "tools/bench/AllocationCounter.h"
 #include "tools/bench/BenchOptions.h"
 #include "tools/bench/BenchReport.h"
@@ -57,6 +58,18 @@ void ReportHitch(const FrameSample& sample, long frame, int fps) {
                fmt::join(engine::FirstUses::ThisFrame(), ", "));
 }
 
+// A message box after a run (the rating prompt, say) would hold the rest of the ride on one
+// screen: it is answered with the back key, as a player in a hurry would. Between samples, so that
+// its cost is no frame's.
+void DismissMessageBox(Driver& driver) {
+    if (!QLMsgBox::IsShowingDialog()) {
+        return;
+    }
+    std::string output;
+    std::string error;
+    driver.Run(*ParseDriveCommand("key Escape", error), output, error);
+}
+
 void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
     const long frames = static_cast<long>(options.minutes * kSecondsAMinute * driver.Fps());
     const long firstMinute = static_cast<long>(kSecondsAMinute * driver.Fps());
@@ -70,6 +83,7 @@ void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
             ReportHitch(sample, frame, driver.Fps());
         }
         report.NoteRss(ResidentMegabytes(), frame >= firstMinute);
+        DismissMessageBox(driver);
         deadFrames = DriveProbe::RiderDead() ? deadFrames + 1 : 0;
         if (deadFrames == 1) {
             const GameSnapshot game = DriveProbe::Take();
