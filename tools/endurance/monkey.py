@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 HOME = 'MenuMain2'
-REVIVE = 'MenuResurrection'   # runs out by itself
+REVIVE = 'MenuResurrection'   # a later one runs out by itself
 RUN, PAUSE = 'MenuPlay', 'MenuPause'
 TUTORIAL = 'Tutorial'         # the place the tutorial is ridden in
 GESTURES = ('swipe left', 'swipe right', 'swipe up', 'swipe down', 'tap', 'doubletap')
@@ -166,7 +166,9 @@ def go_home(game, rng):
         controls = state.get('controls') or []
         ways_out = [c for c in controls if any(w in c for w in WAYS_OUT + ('Yes',))]
         if top == REVIVE and not state.get('messageBox'):
-            pass
+            # A later prompt runs out by itself; the first waits for its free revive.
+            if controls and rng.random() < 0.5:
+                game.send(f'press {rng.choice(controls)}')
         elif top == RUN and not state.get('messageBox'):
             # The tutorial has no way home but its end: a good player finishes it. After it, and in
             # any other run, the back key pauses and the pause screen leads home.
@@ -176,6 +178,9 @@ def go_home(game, rng):
             game.send('press ResumeButton')
         elif ways_out and rng.random() < 0.8:
             game.send(f'press {rng.choice(ways_out)}')
+        elif controls and rng.random() < 0.5:
+            # A screen that the back key does not leave, such as a card still to be turned.
+            game.send(f'press {rng.choice(controls)}')
         else:
             game.send('key Escape')
         game.send(f'wait {HOME_WAIT}')
