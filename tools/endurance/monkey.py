@@ -19,7 +19,7 @@ import tempfile
 HOME = 'MenuMain2'
 REVIVE = 'MenuResurrection'   # a later one runs out by itself
 RUN, PAUSE = 'MenuPlay', 'MenuPause'
-TUTORIAL = 'Tutorial'         # the place the tutorial is ridden in
+TUTORIAL = 'Tutorial'         # the place, or the segment, of the tutorial
 GESTURES = ('swipe left', 'swipe right', 'swipe up', 'swipe down', 'tap', 'doubletap')
 KEYS = ('Escape', 'Left', 'Right', 'Up', 'Down', 'Space', 'Return')
 # How often each kind of action comes, out of their sum.
@@ -172,8 +172,9 @@ def go_home(game, rng):
         elif top == RUN and not state.get('messageBox'):
             # The tutorial has no way home but its end: a good player finishes it. After it, and in
             # any other run, the back key pauses and the pause screen leads home.
-            in_tutorial = (state.get('rider') or {}).get('place') == TUTORIAL
-            game.send('autopilot on' if in_tutorial and rng.random() < 0.7 else 'key Escape')
+            rider = state.get('rider') or {}
+            in_tutorial = TUTORIAL in (rider.get('place'), rider.get('segment'))
+            game.send('autopilot on' if in_tutorial or rng.random() < 0.5 else 'key Escape')
         elif top == PAUSE and not state.get('messageBox') and not any('Home' in c for c in controls):
             game.send('press ResumeButton')
         elif ways_out and rng.random() < 0.8:
