@@ -1,7 +1,7 @@
 #include "engine/gui/GuiRenderer.h"
 
+#include "engine/render/GlProgram.h"
 #include "engine/render/GpuContext.h"
-#include "engine/scene/Log.h"
 
 #include <GLES3/gl3.h>
 #include <array>
@@ -38,42 +38,11 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        std::array<char, 512> log{};
-        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        Log::Error("GuiRenderer: a shader does not compile: {}", log.data());
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
+constexpr std::string_view kWho = "GuiRenderer";
 
 unsigned Link() {
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertex);
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragment);
-    if (vertex == 0 || fragment == 0) {
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("GuiRenderer: the program does not link");
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
+    return gl_program::Link(gl_program::Compile(GL_VERTEX_SHADER, kVertex, kWho),
+                            gl_program::Compile(GL_FRAGMENT_SHADER, kFragment, kWho), kWho);
 }
 
 const void* Offset(size_t bytes) {

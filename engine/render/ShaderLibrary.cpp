@@ -1,66 +1,20 @@
 #include "engine/render/ShaderLibrary.h"
 
 #include "engine/render/FirstUses.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/ShaderSource.h"
-#include "engine/scene/Log.h"
 
 #include <GLES3/gl3.h>
 #include <chrono>
 #include <fmt/format.h>
-#include <string>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
-std::string InfoLog(GLuint object, bool program) {
-    GLint length = 0;
-    if (program) {
-        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    } else {
-        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
-    }
-    std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
-    if (program) {
-        glGetProgramInfoLog(object, length, nullptr, log.data());
-    } else {
-        glGetShaderInfoLog(object, length, nullptr, log.data());
-    }
-    return log;
-}
-
-GLuint Compile(GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        Log::Error("Renderer: a shader does not compile: {}", InfoLog(shader, false));
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint Link(GLuint vertex, GLuint fragment) {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("Renderer: a shader does not link: {}", InfoLog(program, true));
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
+constexpr std::string_view kWho = "Renderer";
 
 void BindBlock(GLuint program, const char* name, GLuint binding) {
     const GLuint block = glGetUniformBlockIndex(program, name);
@@ -70,15 +24,17 @@ void BindBlock(GLuint program, const char* name, GLuint binding) {
 }
 
 ShaderProgram Build(int kind, uint32_t variant) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, shader::VertexSource(kind, variant));
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, shader::FragmentSource(kind, variant));
+    const GLuint vertex =
+        gl_program::Compile(GL_VERTEX_SHADER, shader::VertexSource(kind, variant), kWho);
+    const GLuint fragment =
+        gl_program::Compile(GL_FRAGMENT_SHADER, shader::FragmentSource(kind, variant), kWho);
     if (vertex == 0 || fragment == 0) {
         glDeleteShader(vertex);
         glDeleteShader(fragment);
         return {};
     }
     ShaderProgram p;
-    p.handle = Link(vertex, fragment);
+    p.handle = gl_program::Link(vertex, fragment, kWho);
     if (p.handle == 0) {
         return p;
     }
