@@ -2,6 +2,7 @@
 
 #include "core/QLDebug.h"
 #include "editor/TWDataStoreAsyncRunner.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/scene/Log.h"
 #include "services/QLLevelServerData.h"
 #include "services/QLPHPRequest.h"
@@ -51,20 +52,6 @@ const char* KindField(bool isTile) {
     return isTile ? "1" : "0";
 }
 
-// Every byte but the unreserved ones percent-encoded, so that a token can hold anything.
-std::string QueryValue(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += c;
-        } else {
-            out += fmt::format("%{:02X}", byte);
-        }
-    }
-    return out;
-}
-
 bool Succeeded(QLPHPRequest& request) {
     return !request.DidErrorOccur() && request.ResponseType() == Result::success;
 }
@@ -87,8 +74,8 @@ void TWDataStore::SetServer(std::string_view address, std::string_view token) {
     while (address.ends_with('/')) {
         address.remove_suffix(1);
     }
-    m_APIURL =
-        fmt::format("{}{}?token={}", address, QLLevelServerData::kApiPath, QueryValue(token));
+    m_APIURL = fmt::format("{}{}?token={}", address, QLLevelServerData::kApiPath,
+                           engine::PercentEncoded(token));
 }
 
 void TWDataStore::ClearEvents() {

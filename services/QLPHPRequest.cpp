@@ -2,6 +2,7 @@
 
 #include "core/QLDebug.h"
 #include "engine/net/Http.h"
+#include "engine/net/PercentEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -17,26 +18,12 @@ using Result = QLPHPRequest::PHPResponseType;
 constexpr std::array<std::string_view, 7> kNames{"BadParse",  "dns",    "bad_input", "name_in_use",
                                                  "not_found", "failed", "success"};
 
-// Every byte but the unreserved ones percent-encoded, so that a value holding "&", "=" or "#"
-// stays one value.
-std::string Component(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += c;
-        } else {
-            out += fmt::format("%{:02X}", byte);
-        }
-    }
-    return out;
-}
-
 // "a=1&b=2", for a GET, each name and value escaped on its own.
 std::string QueryText(const engine::HttpFields& fields) {
     std::string text;
     for (const auto& [key, value] : fields) {
-        text += (text.empty() ? "" : "&") + Component(key) + "=" + Component(value);
+        text += (text.empty() ? "" : "&") + engine::PercentEncoded(key) + "=" +
+                engine::PercentEncoded(value);
     }
     return text;
 }
