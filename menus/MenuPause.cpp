@@ -266,11 +266,18 @@ void MenuPause::BackButtonOnClick() {
         false));
 }
 
+// Once another button has started the hide, home is too late: its yes would pop whatever that
+// button brought in front rather than the pause screen and the display. For the same reason yes
+// goes home only while the pause screen is still in front.
 void MenuPause::MainMenuButtonOnClick() {
+    if (m_Animating) {
+        return;
+    }
     QLMsgBox::Show(HomeTitle, HomeText, QLMsgBoxType::YES_NO,
                    [screen = engine::Ref<MenuPause>(this)](QLMsgBoxResponse response) {
                        MenuPause* live = screen.Get();
-                       if (response != QLMsgBoxResponse::YES || !live || live->m_Animating) {
+                       if (response != QLMsgBoxResponse::YES || !live || live->m_Animating ||
+                           !live->InFront()) {
                            return;
                        }
                        live->StartRoutine(live->AnimatedHide(
@@ -281,6 +288,11 @@ void MenuPause::MainMenuButtonOnClick() {
                            },
                            true));
                    });
+}
+
+bool MenuPause::InFront() const {
+    const NMenuManager* manager = Manager();
+    return manager && manager->TopMenu() == this;
 }
 
 // The run ends as a forced death, without the revive prompt or the results, and the main menu

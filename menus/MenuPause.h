@@ -107,6 +107,7 @@ private:
     void Slide(const Part& part, bool out) const;
     void PlaceOff(const Part& part) const;
     void GoHome();
+    bool InFront() const; // no screen stands over this one
     std::array<Part, 7> Parts() const;
 
     engine::WaitForSeconds stagger_{PartStagger};

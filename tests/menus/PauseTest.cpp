@@ -10,6 +10,7 @@
 #include "progression/Mission.h"
 #include "tests/menus/MenusFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace menus_test;
@@ -100,6 +101,35 @@ TEST(Pause, GoingHomeEndsTheRunAndShowsTheMainMenu) {
         EXPECT_NE(name, "MenuPlay") << "the display left the stack";
     }
 }
+
+// Home pressed while another button's hide is under way: that button's screen comes in front,
+// and a yes there must neither strand the paused run without its pause screen nor pop the
+// display and the hub (which would quit the game).
+class PauseHomeTooLate : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PauseHomeTooLate, LeavesThePausedRunWithItsPauseScreen) {
+    Game game;
+    game.StartRun();
+    game.Seconds(1);
+    game.Pause();
+    ASSERT_TRUE(game.Press(GetParam()));
+    game.Press("HomeButton");
+    game.Seconds(2);
+    if (game.Pressable("ButtonYes")) {
+        ASSERT_TRUE(game.Press("ButtonYes"));
+        game.Seconds(2);
+    }
+    const std::vector<std::string> stack = game.Manager().StackNames();
+    ASSERT_GE(stack.size(), 2u) << "the hub and the display stay";
+    EXPECT_EQ(stack[1], "MenuPlay");
+    if (GameData::GameState == GameState::Pause) {
+        EXPECT_TRUE(std::ranges::find(stack, "MenuPause") != stack.end())
+            << "paused with no pause screen: " << game.Top();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonsThatHideThePause, PauseHomeTooLate,
+                         ::testing::Values("ShopButton", "SettingsButton", "ResumeButton"));
 
 TEST(Pause, TheDailyWordLaysTheCollectedLettersOverItsStart) {
     Game game;
