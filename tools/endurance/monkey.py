@@ -19,6 +19,7 @@ import tempfile
 HOME = 'MenuMain2'
 REVIVE = 'MenuResurrection'   # a later one runs out by itself
 RUN, PAUSE = 'MenuPlay', 'MenuPause'
+ADVERT_CLOSE = 'AdClose'     # the stand-in advert's close button
 TUTORIAL = 'Tutorial'         # the place, or the segment, of the tutorial
 GESTURES = ('swipe left', 'swipe right', 'swipe up', 'swipe down', 'tap', 'doubletap')
 KEYS = ('Escape', 'Left', 'Right', 'Up', 'Down', 'Space', 'Return')
@@ -165,7 +166,10 @@ def go_home(game, rng):
         top = (state.get('screens') or ['-'])[-1]
         controls = state.get('controls') or []
         ways_out = [c for c in controls if any(w in c for w in WAYS_OUT + ('Yes',))]
-        if top == REVIVE and not state.get('messageBox'):
+        if ADVERT_CLOSE in controls:
+            # A full-screen advert covers whatever screen is on top, the run's too.
+            game.send(f'press {ADVERT_CLOSE}')
+        elif top == REVIVE and not state.get('messageBox'):
             # A later prompt runs out by itself; the first waits for its free revive.
             if controls and rng.random() < 0.5:
                 game.send(f'press {rng.choice(controls)}')
