@@ -108,6 +108,7 @@ void MenuDailyTask::Show() {
     PlayerData::SetShowingNewDailyMissionTag(false);
     PositionWOD();
     m_PreviousSecond = -1;
+    checkedSecond_ = -1;
     UpdateTimeLabel();
 }
 
@@ -160,6 +161,11 @@ std::string MenuDailyTask::ClockText(std::chrono::seconds span) {
 }
 
 void MenuDailyTask::UpdateTimeLabel() {
+    const int64_t now = engine::Clock::UnixSeconds();
+    if (now == checkedSecond_) {
+        return;
+    }
+    checkedSecond_ = now;
     const std::chrono::seconds left = UntilMidnight();
     const auto second = static_cast<int32_t>(left.count() % 60);
     if (second != m_PreviousSecond) {

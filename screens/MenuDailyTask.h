@@ -77,4 +77,6 @@ private:
     engine::Routine SlideOut(std::function<void()> finish);
 
     bool homesCaptured_ = false;
+    // The wall clock's second last looked at: the time zone's rules are read only once a second.
+    int64_t checkedSecond_ = -1;
 };

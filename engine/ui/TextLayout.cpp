@@ -115,9 +115,10 @@ void BreakParagraph(Measurer& m, size_t begin, size_t end, float limit, std::vec
     }
 }
 
-std::vector<Line> BreakLines(Measurer& m, float limit) {
+// Into `lines`, emptied first.
+void BreakLines(Measurer& m, float limit, std::vector<Line>& lines) {
     const std::u32string_view text = m.Text();
-    std::vector<Line> lines;
+    lines.clear();
     size_t begin = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == U'\n') {
@@ -125,6 +126,11 @@ std::vector<Line> BreakLines(Measurer& m, float limit) {
             begin = i + 1;
         }
     }
+}
+
+// Kept between layouts, so that their storage is reused.
+std::vector<Line>& LineScratch() {
+    thread_local std::vector<Line> lines;
     return lines;
 }
 
@@ -156,7 +162,8 @@ bool Truncate(Measurer& m, std::vector<Line>& lines, int limit, float widthEm, b
 
 bool Fits(Measurer& m, const TextSettings& s, float scale) {
     const float limitEm = s.maxWidth / (s.size * scale);
-    const auto lines = BreakLines(m, limitEm);
+    std::vector<Line>& lines = LineScratch();
+    BreakLines(m, limitEm, lines);
     return lines.size() <= static_cast<size_t>(LineLimit(s));
 }
 
@@ -201,11 +208,13 @@ public:
         , s_(s)
         , out_(out) {}
 
-    void Write(std::u32string_view chars, float x, float y, int line) {
-        for (size_t i = 0; i < chars.size(); ++i) {
-            const char32_t c = chars[i];
+    // The line's characters, then its ellipsis if it has one, kerned as one run.
+    void Write(std::u32string_view body, std::u32string_view tail, float x, float y, int line) {
+        const auto at = [&](size_t i) { return i < body.size() ? body[i] : tail[i - body.size()]; };
+        for (size_t i = 0; i < body.size() + tail.size(); ++i) {
+            const char32_t c = at(i);
             if (i > 0) {
-                x += m_.Kern(chars[i - 1], c);
+                x += m_.Kern(at(i - 1), c);
             }
             const Glyph& g = font_.GetGlyph(c);
             const float centre =
@@ -229,27 +238,35 @@ private:
 
 TextLayoutResult TextLayout::Lay(Font& font, std::u32string_view text, const TextSettings& s) {
     TextLayoutResult out;
+    Lay(font, text, s, out);
+    return out;
+}
+
+void TextLayout::Lay(Font& font, std::u32string_view text, const TextSettings& s,
+                     TextLayoutResult& out) {
+    out.glyphs.clear();
+    out.lineWidths.clear();
+    out.bounds = {};
+    out.scale = 1.0f;
+    out.truncated = false;
     if (s.size <= 0) {
-        return out;
+        return;
     }
     Measurer m(font, text, s);
     out.scale = s.overflow == TextOverflow::Shrink ? ShrinkScale(m, s) : 1.0f;
     const float unit = s.size * out.scale;
     const float widthEm = s.maxWidth / unit;
-    std::vector<Line> lines = BreakLines(m, widthEm);
+    std::vector<Line>& lines = LineScratch();
+    BreakLines(m, widthEm, lines);
     out.truncated = Truncate(m, lines, LineLimit(s), widthEm, s.overflow == TextOverflow::Ellipsis);
 
-    std::vector<std::u32string> contents;
     float block = 0;
     for (const Line& line : lines) {
-        std::u32string chars(text.substr(line.begin, line.end - line.begin));
         float w = m.Width(line.begin, line.end);
         if (line.ellipsis) {
-            chars += m.Ellipsis();
             w += m.EllipsisWidth();
         }
         out.lineWidths.push_back(w * unit);
-        contents.push_back(std::move(chars));
         block = std::max(block, w);
     }
     const float advance = font.LineHeight() * s.lineSpacing;
@@ -257,17 +274,19 @@ TextLayoutResult TextLayout::Lay(Font& font, std::u32string_view text, const Tex
                          advance * static_cast<float>(std::max<size_t>(lines.size(), 1) - 1);
     const Vec2 shift = AnchorShift(s.anchor, block, height);
     LineWriter writer(font, m, s, out);
-    for (size_t i = 0; i < contents.size(); ++i) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
         const float x = shift.x + AlignShift(s.alignment, block, out.lineWidths[i] / unit);
         const float y = shift.y - font.Ascender() - advance * static_cast<float>(i);
-        writer.Write(contents[i], x, y, static_cast<int>(i));
+        const std::u32string_view tail = line.ellipsis ? std::u32string_view(m.Ellipsis()) : U"";
+        writer.Write(text.substr(line.begin, line.end - line.begin), tail, x, y,
+                     static_cast<int>(i));
     }
     for (PlacedGlyph& g : out.glyphs) {
         g.lo *= unit;
         g.hi *= unit;
     }
     out.bounds = {shift.x * unit, (shift.y - height) * unit, block * unit, height * unit};
-    return out;
 }
 
 } // namespace engine

@@ -59,6 +59,9 @@ struct TextLayoutResult {
 class TextLayout {
 public:
     static TextLayoutResult Lay(Font& font, std::u32string_view text, const TextSettings& s);
+    // Into `out`, whose storage is kept: a counter laid out again each frame allocates nothing.
+    static void Lay(Font& font, std::u32string_view text, const TextSettings& s,
+                    TextLayoutResult& out);
 };
 
 } // namespace engine

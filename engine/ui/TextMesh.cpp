@@ -167,7 +167,9 @@ void TextMesh::Build(Mesh& mesh) {
         BuildFill(nullptr);
         return;
     }
-    const TextLayoutResult layout = TextLayout::Lay(*font_, DecodeUtf8(text_), settings_);
+    DecodeUtf8(text_, decoded_);
+    TextLayout::Lay(*font_, decoded_, settings_, layout_);
+    const TextLayoutResult& layout = layout_;
     // Laying out may have grown the atlas; the coordinates below are for its size now.
     generation_ = font_->AtlasGeneration();
     bounds_ = layout.bounds;

@@ -77,6 +77,9 @@ private:
     std::shared_ptr<Mesh> fillMesh_;
 
     std::string text_;
+    // Kept between builds, so that a changing counter reuses their storage.
+    std::u32string decoded_;
+    TextLayoutResult layout_;
     std::shared_ptr<Font> font_;
     TextSettings settings_;
     Color outlineColor_{0.165f, 0.106f, 0.322f, 1.0f};

@@ -51,11 +51,16 @@ char32_t DecodeOne(std::string_view text, size_t& i) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         out.push_back(DecodeOne(text, i));
     }
-    return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

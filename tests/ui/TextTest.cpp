@@ -3,6 +3,10 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/Utf8.h"
+#include "tests/support/CountedAllocations.h"
+
+#include <array>
+#include <charconv>
 
 namespace ui_test {
 namespace {
@@ -195,6 +199,34 @@ TEST_F(Text, TextMeshBuildsQuadsAndOutlineMaterial) {
         listed |= v.text == "12 480" && v.screen.width > 0;
     }
     EXPECT_TRUE(listed);
+}
+
+// A score laid out again every frame, as the run's display does, reuses the storage of the last
+// layout: once its digits are in the atlas nothing is allocated.
+using TextCounter = test_support::CountedAllocations<Text>;
+
+TEST_F(TextCounter, ACounterChangingEveryFrameAllocatesNothingOnceWarm) {
+    TextMesh& t = Make("Score").AddComponent<TextMesh>();
+    t.SetFont(font);
+    t.SetSize(0.1f);
+    t.SetOutline(Color::FromHex("2A1B52"), 0.1f);
+    t.SetShadow({0, -0.08f});
+    const auto show = [&t](int value) {
+        std::array<char, 16> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        t.SetText(std::string(digits.data(), end));
+        return t.GetMesh().TriangleCount();
+    };
+    for (int value = 12340; value < 12350; ++value) {
+        show(value); // every digit reaches the atlas, and the buffers their size
+    }
+    const long before = Allocations();
+    size_t triangles = 0;
+    for (int value = 12350; value < 12550; ++value) {
+        triangles += show(value);
+    }
+    EXPECT_EQ(Allocations() - before, 0);
+    EXPECT_EQ(triangles, 200u * 5 * 2 * 2) << "each of five digits' shadow and outlined shape";
 }
 
 TEST_F(Text, AtlasGrowsAndTextFollows) {
