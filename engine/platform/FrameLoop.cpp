@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/HeapTrim.h"
 #include "engine/platform/KeyGestures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -113,6 +114,7 @@ void FrameLoop::Finish() {
     RunDestruction();
     ApplyScenes();
     UpdateServices();
+    HeapTrim::AfterFrame(Time::UnscaledDeltaTime());
 }
 
 } // namespace engine

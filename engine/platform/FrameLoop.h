@@ -31,7 +31,7 @@ public:
 
     // RunStart to RunLateUpdate.
     static void Logic();
-    // ResumeEndOfFrameRoutines to UpdateServices.
+    // ResumeEndOfFrameRoutines to UpdateServices, then the heap's trim now and then.
     static void Finish();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/GpuMesh.h"
 
 #include "engine/render/FirstUses.h"
+#include "engine/render/GpuContext.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/scene/Log.h"
 
@@ -195,6 +196,17 @@ bool BindMesh(Mesh& mesh, bool litDefaults) {
     }
     SetConstants(mesh, litDefaults);
     return true;
+}
+
+void Prepare(Mesh& mesh) {
+    const bool current = mesh.gpuVertexArray != 0 && mesh.gpuVersion == mesh.Version();
+    if (!CanCallGl() || current || mesh.positions.empty() || mesh.indices.empty() ||
+        !IndicesValid(mesh)) {
+        return; // a bad mesh is reported where it would be drawn
+    }
+    Upload(mesh);
+    // So that no later binding of an index buffer lands in this mesh's vertex array.
+    glBindVertexArray(0);
 }
 
 void BindInstances(size_t offset) {

@@ -1,6 +1,7 @@
 #include "engine/render/ModelBuilder.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/render/GpuMesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
@@ -109,6 +110,11 @@ void ModelBuilder::AddRenderers(const ModelNode& node, SceneObject& object) {
         }
         renderer->mesh = mesh.parts[p].mesh;
         renderer->material = MaterialFor(node, mesh.parts[p]);
+        // Like its textures, a drawn mesh is uploaded as its model loads rather than when a run
+        // first sees it.
+        if (renderer->mesh) {
+            gpu::Prepare(*renderer->mesh);
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 // Pixels of simple scenes through the whole renderer, on the software GL of the test machine.
 #include "engine/render/FirstUses.h"
 #include "engine/render/Lines.h"
+#include "engine/render/Model.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Quality.h"
 #include "engine/scene/World.h"
+#include "support/GlbWriter.h"
 #include "support/Pixels.h"
 #include "support/SceneHelpers.h"
 #include "tests/support/GlContext.h"
@@ -299,6 +301,29 @@ TEST_F(RenderTest, FirstSightsAreToldForTheirFrameOnly) {
     test::MakeRenderer({1, 0.5f, 2}, mesh, material); // one more of what is already made
     Draw();
     EXPECT_TRUE(FirstUses::ThisFrame().empty());
+}
+
+// A model's meshes are uploaded as it loads, as its textures are: a run that first comes upon it
+// neither waits for them nor grows by them.
+TEST_F(RenderTest, AModelIsUploadedAsItLoadsAndItsFirstSightMakesNothing) {
+    test::GlbWriter w;
+    w.AddNode({{"name", "Crate"}, {"mesh", w.AddMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2})}});
+    const auto data = Model::Parse(w.Bytes(), "Crates");
+    ASSERT_NE(data, nullptr);
+    const SceneObject* crates = Model::Build(*data);
+    ASSERT_NE(crates, nullptr);
+    const Mesh& mesh = *data->meshes.at(0).parts.at(0).mesh;
+    EXPECT_NE(mesh.gpuVertexArray, 0u);
+    EXPECT_EQ(mesh.gpuVersion, mesh.Version());
+    GameCamera();
+    for (const Vec3& at : {Vec3(0, 0.5f, 2), Vec3(1, 0.5f, 2)}) {
+        Instantiate(*crates, at, Quat(1, 0, 0, 0));
+    }
+    Draw();
+    EXPECT_GT(Renderer::Stats().triangles, 0u);
+    for (const std::string& made : FirstUses::ThisFrame()) {
+        EXPECT_FALSE(made.starts_with("mesh")) << made;
+    }
 }
 
 TEST_F(RenderTest, SavedPictureReadsBackAsTheSamePixels) {
