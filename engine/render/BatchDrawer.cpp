@@ -79,6 +79,9 @@ uint32_t VariantOf(const DrawCall& call) {
     if (call.shadowed && m.shader == ShaderKind::Lit) {
         v |= shader::kShadowed;
     }
+    if (m.shader == ShaderKind::Lit && Quality::Current().plainLight) {
+        v |= shader::kPlain;
+    }
     return v;
 }
 
@@ -142,10 +145,10 @@ void BatchDrawer::Draw(const DrawCall& call, const CameraView& view, RenderStats
         SetBones(*call.skin, view, program.bones);
     }
     Issue(call, program, stats);
-    if (!m.outline || m.shader != ShaderKind::Lit) {
+    if (!m.outline || m.shader != ShaderKind::Lit || !Quality::Current().outlines) {
         return;
     }
-    const uint32_t hullVariant = (variant & ~shader::kShadowed) | shader::kHull;
+    const uint32_t hullVariant = (variant & ~(shader::kShadowed | shader::kPlain)) | shader::kHull;
     const ShaderProgram& hull = shaders_.Get(static_cast<int>(m.shader), hullVariant);
     if (hull.handle == 0) {
         return;

@@ -1,5 +1,6 @@
 #include "engine/render/CameraView.h"
 
+#include "engine/scene/Quality.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -35,7 +36,22 @@ CameraView CameraView::Of(const Camera& camera) {
     v.up = rotation * axis::kUp;
     v.orthographic = camera.orthographic;
     v.cullingMask = camera.cullingMask;
+    v.drawDistance = camera.orthographic ? 0.0f : Quality::Current().drawDistance;
     return v;
+}
+
+Vec3 CameraView::GroundForward() const {
+    const Vec3 flat(forward.x, 0, forward.z);
+    const float length = glm::length(flat);
+    return length > 1e-4f ? flat / length : forward;
+}
+
+bool CameraView::BeyondDrawDistance(const Vec3& center, const Vec3& extents) const {
+    if (drawDistance <= 0) {
+        return false;
+    }
+    const Vec3 ahead = GroundForward();
+    return glm::dot(center, ahead) - glm::dot(glm::abs(ahead), extents) > drawDistance;
 }
 
 Mat4 CameraView::Relative(const Mat4& world) const {

@@ -27,8 +27,14 @@ struct CameraView {
     Vec3 up{0, 1, 0};
     bool orthographic = false;
     uint32_t cullingMask = kAllLayers;
+    // The quality level's draw distance for a perspective camera; 0: no limit but the far plane.
+    float drawDistance = 0;
 
     static CameraView Of(const Camera& camera);
+    // The view's direction along the ground, which the fog and the bend measure.
+    Vec3 GroundForward() const;
+    // Whether a box, given relative to the camera, lies wholly beyond the draw distance.
+    bool BeyondDrawDistance(const Vec3& center, const Vec3& extents) const;
     Vec3 Relative(const Vec3& world) const { return Vec3(DVec3(world) - position); }
     // A world matrix moved so that the camera stands at the origin.
     Mat4 Relative(const Mat4& world) const;

@@ -53,7 +53,9 @@ void DrawList::Collect(const CameraView& view, const std::vector<MeshRenderer*>&
         }
         const Bounds b = r->WorldBounds();
         const Vec3 center = view.Relative(b.center);
-        if (!frustum.Intersects(center, b.extents)) {
+        // Only what the fog hides may stop at the draw distance.
+        if (!frustum.Intersects(center, b.extents) ||
+            (r->material->fog && view.BeyondDrawDistance(center, b.extents))) {
             ++culled_;
             continue;
         }

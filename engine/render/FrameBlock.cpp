@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-// The view's direction along the ground, which the fog and the bend measure.
+// The right along the ground, as the bend measures it.
 Vec3 Flatten(const Vec3& v, const Vec3& fallback) {
     const Vec3 flat(v.x, 0, v.z);
     const float length = glm::length(flat);
@@ -24,7 +24,7 @@ FrameBlock FrameBlock::Of(const CameraView& view, const RenderSettings& s) {
     b.viewProj = view.viewProjection;
     b.invViewProj = glm::inverse(view.viewProjection);
     const float world = view.orthographic ? 0.0f : 1.0f;
-    b.forward = Vec4(Flatten(view.forward, view.forward), world);
+    b.forward = Vec4(view.GroundForward(), world);
     b.right = Vec4(Flatten(view.right, view.right), 0);
     b.viewRight = Vec4(view.right, 0);
     b.viewUp = Vec4(view.up, 0);
@@ -37,7 +37,9 @@ FrameBlock FrameBlock::Of(const CameraView& view, const RenderSettings& s) {
     b.midsky = Linear(s.midsky);
     b.horizon = Linear(s.horizon);
     b.below = Linear(s.below);
-    b.fog = Vec4(s.fogStart, std::max(s.fogEnd, s.fogStart + 0.01f), s.fogAmount, 0);
+    // A shorter draw distance brings the fog's end in with it, so that nothing pops in there.
+    const float fogEnd = view.drawDistance > 0 ? std::min(s.fogEnd, view.drawDistance) : s.fogEnd;
+    b.fog = Vec4(s.fogStart, std::max(fogEnd, s.fogStart + 0.01f), s.fogAmount, 0);
     b.bend = Vec4(s.bend, s.bendStart);
     return b;
 }

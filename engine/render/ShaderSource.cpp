@@ -161,7 +161,9 @@ void main() {
     vec3 t = texture(uTex, vUv).rgb;
     k *= t * t;
 #endif
+#ifndef PLAIN
     vec3 n = normalize(vNormal), v = normalize(-vPos);
+#endif
     vec3 c = k * vLight;
 #ifdef SHADOWED
     float lit = Sunlit();
@@ -169,10 +171,12 @@ void main() {
 #else
     const float lit = 1.;
 #endif
+#ifndef PLAIN
     float g = min(vColor.a * 2., 1.);
     if (g > 0.) c += g * .35 * lit * pow(max(dot(n, normalize(v + uSunDir.xyz)), 0.), 40.);
     float f = 1. - max(dot(n, v), 0.);
     c += uParams.x * f * f * f * (k * .7 + .3) * vec3(1., .95, .85) * (n.y * .4 + .6);
+#endif
     c = mix(c, k, clamp(vColor.a * 2. - 1., 0., 1.));
     oColor = vec4(Gamma(Fog(c, vAhead)), 1.);
 #endif
@@ -356,6 +360,9 @@ std::string Defines(uint32_t variant) {
     }
     if (variant & kShadowed) {
         out += "#define SHADOWED\n";
+    }
+    if (variant & kPlain) {
+        out += "#define PLAIN\n";
     }
     return out + kCommon;
 }

@@ -26,6 +26,7 @@ enum Variant : uint32_t {
     kClipped = 1u << 3,
     kShadowed = 1u << 4, // lit by a sun that the shadow map may hide
     kDepth = 1u << 5,    // depth only, from the sun, into the shadow map
+    kPlain = 1u << 6,    // lit without the sun's glint or the rim, for slow devices
 };
 
 // Sixty-four bones, each three rows of a matrix.

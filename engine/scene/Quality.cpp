@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kDefaultLevel = 1;
 constexpr int kDefaultFrameRate = 60;
+// "Poor" draws the fogged world about half as far, which leaves out near half of its triangles,
+// without the outlines' second pass, and a quarter of the 3-D picture's pixels; the screens keep
+// the window's.
+constexpr float kPoorDrawDistance = 50.0f;
+constexpr float kPoorRenderScale = 0.5f;
 
 struct QualityState {
     int level = kDefaultLevel;
@@ -24,9 +29,9 @@ QualityState& State() {
 
 const std::vector<QualitySettings>& Quality::Levels() {
     static const std::vector<QualitySettings> levels{
-        {"Poor", false, 0, 0.75f, 0.5f, false},
-        {"Good", false, 0, 1.0f, 1.0f, true},
-        {"Beautiful", true, 4, 1.0f, 1.0f, true},
+        {"Poor", false, 0, kPoorRenderScale, 0.5f, false, kPoorDrawDistance, true, false},
+        {"Good", false, 0, 1.0f, 1.0f, true, 0, false, true},
+        {"Beautiful", true, 4, 1.0f, 1.0f, true, 0, false, true},
     };
     return levels;
 }

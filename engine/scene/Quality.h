@@ -14,6 +14,11 @@ struct QualitySettings {
     float renderScale = 1.0f; // size of the 3-D picture against the window's
     float particleDensity = 1.0f;
     bool rimLight = true;
+    // How far ahead a perspective camera draws the fogged world: the fog ends there and what lies
+    // wholly beyond is not drawn. 0 leaves the scene's fog and the camera's far plane alone.
+    float drawDistance = 0;
+    bool plainLight = false; // lit surfaces without the sun's glint: a cheaper program
+    bool outlines = true;    // the dark hull drawn behind outlined models, a second pass
 };
 
 class Quality {
