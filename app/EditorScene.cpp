@@ -1,10 +1,15 @@
 #include "app/EditorScene.h"
 
+#include "app/LoadingWarmup.h"
+#include "app/MainScene.h"
+#include "app/MainScenePreparation.h"
+#include "editor/TWEditorDisplay.h"
 #include "editor/TWMain.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIRoot.h"
 
@@ -32,6 +37,11 @@ void EditorScene::Build() {
     camera.farClip = kFarClip;
     camera.cullingMask = engine::kAllLayers & ~engine::LayerBit(engine::UIRoot::kLayer);
     object.AddComponent<TWMain>();
+    // A test run switches to the game scene at once: its files are read while the track is
+    // edited, for the game's window.
+    MainScenePreparation::Plan(TWEditorDisplay::GameWindow.height);
+    engine::Scenes::PrepareAhead(MainScene::kName);
+    object.AddComponent<LoadingWarmup>();
 }
 
 } // namespace curbstorm

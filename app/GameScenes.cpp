@@ -3,6 +3,7 @@
 #include "app/EditorScene.h"
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
+#include "app/MainScenePreparation.h"
 #include "app/TestScene.h"
 #include "engine/scene/Scenes.h"
 
@@ -14,7 +15,7 @@ const char* GameScenes::First() {
 
 void GameScenes::Register() {
     engine::Scenes::Register({LoadingScene::kName, nullptr, LoadingScene::Build});
-    engine::Scenes::Register({MainScene::kName, nullptr, MainScene::Build});
+    engine::Scenes::Register({MainScene::kName, MainScenePreparation::Run, MainScene::Build});
     engine::Scenes::Register({TestScene::kName, nullptr, TestScene::Build});
     engine::Scenes::Register({EditorScene::kName, nullptr, EditorScene::Build});
 }

@@ -27,6 +27,8 @@ constexpr float kSceneSpan = 0.2f;
 } // namespace
 
 void LoadGame::Start() {
+    // The game scene's files are read behind the timed waits, so that its load finds them ready.
+    engine::Scenes::PrepareAhead(kGameScene);
     StartRoutine(StartUp());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/KeyGestures.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Quality.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -58,6 +59,8 @@ Application::Application(const ApplicationOptions& options, std::unique_ptr<Wind
 
 Application::~Application() {
     Close();
+    // A scene read ahead on its worker would otherwise write into caches that go at exit.
+    Scenes::Shutdown();
     // An open connection would hold up a server's shutdown, in this process or another.
     Http::Shutdown();
     Audio::Shutdown();

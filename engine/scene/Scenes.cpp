@@ -17,6 +17,8 @@ struct SceneState {
     std::string active;
     std::string pending;
     std::shared_ptr<AsyncSceneLoad> async;
+    // Being prepared ahead of its LoadAsync.
+    std::shared_ptr<AsyncSceneLoad> ahead;
     std::thread worker;
     bool background = true;
 };
@@ -70,33 +72,49 @@ void Scenes::Load(std::string_view name) {
 }
 
 std::shared_ptr<AsyncSceneLoad> Scenes::LoadAsync(std::string_view name) {
-    auto load = std::make_shared<AsyncSceneLoad>();
-    load->name_ = std::string(name);
-    const auto it = State().scenes.find(name);
-    if (it == State().scenes.end()) {
-        Log::Error("Scenes: LoadAsync() - no scene named '{}'", name);
+    if (State().ahead && State().ahead->name_ == name) {
+        State().async = std::exchange(State().ahead, nullptr);
+        return State().async;
+    }
+    auto load = StartPreparing(name);
+    if (load) {
+        State().async = load;
         return load;
     }
+    load = std::make_shared<AsyncSceneLoad>();
+    load->name_ = std::string(name);
+    return load;
+}
+
+void Scenes::Shutdown() {
     JoinWorker();
-    State().async = load;
+}
+
+void Scenes::PrepareAhead(std::string_view name) {
+    if (!State().background || (State().ahead && State().ahead->name_ == name)) {
+        return;
+    }
+    State().ahead = StartPreparing(name);
+}
+
+// The load of a registered scene with its preparation started (or, without background loading,
+// done); none for an unknown name.
+std::shared_ptr<AsyncSceneLoad> Scenes::StartPreparing(std::string_view name) {
+    const auto it = State().scenes.find(name);
+    if (it == State().scenes.end()) {
+        Log::Error("Scenes: no scene named '{}' to prepare", name);
+        return nullptr;
+    }
+    auto load = std::make_shared<AsyncSceneLoad>();
+    load->name_ = std::string(name);
+    JoinWorker();
+    State().ahead.reset();
     const auto prepare = it->second.prepare;
     if (!State().background) {
         Prepare(*load, prepare);
         return load;
     }
-    State().worker = std::thread([load, prepare] {
-        if (prepare) {
-            try {
-                prepare([&load](float f) {
-                    load->progress_ = std::clamp(f, 0.0f, 1.0f) * kPreparedProgress;
-                });
-            } catch (...) {
-                Log::CurrentException("Scenes: preparing '" + load->name_ + "'");
-            }
-        }
-        load->progress_ = kPreparedProgress;
-        load->prepared_ = true;
-    });
+    State().worker = std::thread([load, prepare] { Prepare(*load, prepare); });
     return load;
 }
 
@@ -133,6 +151,10 @@ void Scenes::ApplyPending() {
     }
     if (!s.pending.empty()) {
         const std::string name = std::exchange(s.pending, {});
+        JoinWorker(); // a preparation ahead may still be loading what the build loads
+        if (s.ahead && s.ahead->name_ == name) {
+            s.ahead.reset();
+        }
         Build(s.scenes.at(name));
     }
 }

@@ -4,6 +4,7 @@
 // load first runs the scene's preparation on a worker thread and may hold the switch.
 //
 //     Scenes::Register({"main", PrepareMain, BuildMain});
+//     Scenes::PrepareAhead("main");     // optional: reading starts now, behind other work
 //     auto load = Scenes::LoadAsync("main");
 //     load->SetAllowActivation(false);  // ... later: true
 #include <atomic>
@@ -48,16 +49,24 @@ public:
     // Switches at the end of this frame; an unknown name is logged and ignored.
     static void Load(std::string_view name);
     static std::shared_ptr<AsyncSceneLoad> LoadAsync(std::string_view name);
+    // Starts the scene's preparation on the worker now; a later LoadAsync of it goes on from where
+    // that got to instead of starting again. Nothing is switched. Does nothing without background
+    // loading, so that a run on a fixed frame time stays the same.
+    static void PrepareAhead(std::string_view name);
     // With false, a background load prepares inside LoadAsync instead, so that a run on a fixed
     // frame time switches scenes at the same frame every time.
     static void SetBackgroundLoading(bool background);
     static const std::string& ActiveName();
+    // Waits for a preparation still under way: it fills the engine's caches, which must outlive
+    // it. The application calls this as it closes.
+    static void Shutdown();
     // The frame loop's step at the end of a frame.
     static void ApplyPending();
 
 private:
     static void Prepare(AsyncSceneLoad& load,
                         const std::function<void(const ProgressReport&)>& prepare);
+    static std::shared_ptr<AsyncSceneLoad> StartPreparing(std::string_view name);
 };
 
 } // namespace engine

@@ -148,7 +148,7 @@ int SpriteAtlas::HalvingsFor(float pixelsPerUnit, int screenHeight) {
     return halvings;
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path, int screenHeight) {
     const std::string key(path);
     if (auto cached = Cache().Get(key)) {
         return cached;
@@ -163,7 +163,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
         Log::Error("SpriteAtlas '{}': malformed JSON", key);
         return nullptr;
     }
-    const int halvings = HalvingsFor(PixelsPerUnitOf(doc), Screen::Height());
+    const int halvings =
+        HalvingsFor(PixelsPerUnitOf(doc), screenHeight > 0 ? screenHeight : Screen::Height());
     std::shared_ptr<Texture> texture = Texture::Load(path, halvings);
     if (!texture) {
         Log::Error("SpriteAtlas::Load('{}'): no picture", key);

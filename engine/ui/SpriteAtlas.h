@@ -36,8 +36,9 @@ public:
 
     // The packaged atlas (picture and JSON), cached; null with an error logged when either is
     // missing or the JSON is malformed. Frames with bad rectangles are left out, with an error.
-    // A picture made for a larger screen than this one is held at the detail this one shows.
-    static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
+    // A picture made for a larger screen than this one is held at the detail this one shows; a
+    // first load for a screen still to come (as a scene read ahead) may give that one's height.
+    static std::shared_ptr<SpriteAtlas> Load(std::string_view path, int screenHeight = 0);
     static std::shared_ptr<SpriteAtlas> Parse(std::shared_ptr<Texture> texture,
                                               std::string_view json, std::string name);
     // After the screen's height changes, holds each loaded atlas's picture at the detail that the

@@ -145,7 +145,13 @@ TEST_F(ProgramTest, RunsUntilTerminatedAndRefusesASecondCopy) {
     EXPECT_NE(second.output.find("in use by another running copy"), std::string::npos)
         << second.output;
 
-    std::this_thread::sleep_for(500ms); // some frames
-    kill(first, SIGTERM);               // closes as the window's close button does
+    // Its loading scene's first frame logs the onboarding step: the window, and with it the
+    // handling of SIGTERM, is up by then. Before it the signal kills, on a slow machine too.
+    const auto running = std::chrono::steady_clock::now() + 30s;
+    while (ReadFile(folder_ / "first.txt").find("Onboarding Step") == std::string::npos &&
+           std::chrono::steady_clock::now() < running) {
+        std::this_thread::sleep_for(20ms);
+    }
+    kill(first, SIGTERM); // closes as the window's close button does
     EXPECT_EQ(Wait(first), 0) << ReadFile(folder_ / "first.txt");
 }

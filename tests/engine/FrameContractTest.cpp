@@ -160,3 +160,51 @@ TEST(FrameContract, ABackgroundLoadWaitsWhileItsSwitchIsHeld) {
     EXPECT_TRUE(load->IsDone());
     EXPECT_NE(World::Get().Find("loaded"), nullptr);
 }
+
+TEST(FrameContract, APreparationAheadIsTakenOverByTheLoadOfItsScene) {
+    std::atomic<int> runs{0};
+    std::atomic<bool> release{false};
+    Scenes::Register({"ahead",
+                      [&](const ProgressReport& report) {
+                          report(0.5f);
+                          ++runs;
+                          while (!release) {
+                              std::this_thread::yield();
+                          }
+                      },
+                      [] { World::Get().Create("ahead object"); }});
+    Scenes::PrepareAhead("ahead");
+    Scenes::PrepareAhead("ahead"); // once is enough
+    while (runs == 0) {
+        std::this_thread::yield();
+    }
+    Scenes::ApplyPending();
+    EXPECT_NE(Scenes::ActiveName(), "ahead") << "preparing switches nothing";
+
+    auto load = Scenes::LoadAsync("ahead");
+    EXPECT_FLOAT_EQ(load->Progress(), 0.45f) << "the load goes on from where the preparation got";
+    Scenes::ApplyPending();
+    EXPECT_NE(Scenes::ActiveName(), "ahead") << "the switch waits for the preparation";
+    release = true;
+    for (int i = 0; i < 1000 && load->Progress() < 0.9f; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Scenes::ApplyPending();
+    EXPECT_EQ(Scenes::ActiveName(), "ahead");
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(FrameContract, WithoutBackgroundLoadingAPreparationAheadWaitsForTheLoad) {
+    int runs = 0;
+    Scenes::Register({"not ahead", [&runs](const ProgressReport&) { ++runs; }, [] {}});
+    Scenes::SetBackgroundLoading(false);
+    Scenes::PrepareAhead("not ahead");
+    EXPECT_EQ(runs, 0) << "a run on a fixed frame time prepares where it always did";
+    const auto load = Scenes::LoadAsync("not ahead");
+    EXPECT_EQ(runs, 1);
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    Scenes::ApplyPending();
+    Scenes::SetBackgroundLoading(true);
+    EXPECT_EQ(Scenes::ActiveName(), "not ahead");
+}

@@ -4,12 +4,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Quality.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <SDL.h>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -280,4 +283,19 @@ TEST_F(ApplicationTest, OnlyTheFramesAskedForAreDrawnAndCanBeRead) {
     EXPECT_EQ(pixels[centre], 255);
     EXPECT_EQ(pixels[centre + 1], 0);
     Destroy(object);
+}
+
+// A scene read ahead fills the engine's caches from its worker; closing the game in the middle of
+// that must wait for it rather than let it write into what exit tears down.
+TEST_F(ApplicationTest, ClosingWaitsForASceneBeingReadAhead) {
+    std::atomic<bool> finished{false};
+    Scenes::Register({"read ahead",
+                      [&finished](const ProgressReport&) {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                          finished = true;
+                      },
+                      [] {}});
+    Scenes::PrepareAhead("read ahead");
+    app_.reset();
+    EXPECT_TRUE(finished) << "the application closed with its worker still reading";
 }

@@ -1,8 +1,10 @@
 // The program's first scene as it opens, and the loaders' timed stages.
+#include "app/MainScenePreparation.h"
 #include "core/PlayerData.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "run/LoadGame.h"
 #include "run/LoadWebGame.h"
 #include "services/PlatformPlugins.h"
@@ -21,12 +23,12 @@ constexpr const char* kEEA =
 
 // One run of the program on the folder, in a child process of its own.
 void Program(const std::filesystem::path& folder,
-             const std::function<void(curbstorm::Driver&)>& body) {
+             const std::function<void(curbstorm::Driver&)>& body,
+             curbstorm::DriveOptions options = {}) {
     std::fflush(stdout);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        curbstorm::DriveOptions options;
         options.dataDir = folder;
         std::string error;
         auto driver = curbstorm::Driver::Boot(options, error);
@@ -113,6 +115,58 @@ TEST(Startup, TheLoadingScreenBringsUpTheGameThroughItsWaitsWithTheBarFilling) {
     });
     EXPECT_EQ(AnalyticsValues(folder.path(), "FirstOpen"), 1);
     EXPECT_EQ(AnalyticsValues(folder.path(), "LoadingScreen"), 1);
+}
+
+// The hub as it stands once it is up, with what may differ from launch to launch left out.
+Json HubOnArrival(curbstorm::Driver& driver) {
+    std::string error;
+    std::string output;
+    EXPECT_TRUE(
+        driver.Run(*curbstorm::ParseDriveCommand("until MenuMain2 120", error), output, error))
+        << error;
+    EXPECT_TRUE(driver.Run(*curbstorm::ParseDriveCommand("state", error), output, error));
+    Json state = Json::parse(output);
+    state.erase("time");
+    // A picture still in memory once it is on the GPU is held twice.
+    Json held = Json::array();
+    for (const char* atlas : curbstorm::MainScenePreparation::kAtlases) {
+        if (const auto loaded = engine::SpriteAtlas::Load(atlas);
+            loaded && !loaded->GetTexture()->Pixels().empty()) {
+            held.push_back(atlas);
+        }
+    }
+    state["atlasPixelsHeld"] = held;
+    return state;
+}
+
+TEST(Startup, TheGameSceneReadAheadOnItsThreadComesUpAsOneReadInItsLoad) {
+    constexpr long kMostFrames = 20000;
+    TempFolder aheadFolder;
+    TempFolder inLoadFolder;
+    curbstorm::DriveOptions options;
+    options.skipTutorial = true;
+    Program(
+        aheadFolder.path(),
+        [&aheadFolder](curbstorm::Driver& driver) {
+            // As the game runs: the game scene's files are read behind the waits, on a thread.
+            engine::Scenes::SetBackgroundLoading(true);
+            for (long frame = 0; frame < kMostFrames && !InGame(); ++frame) {
+                Step(driver);
+            }
+            aheadFolder.Write("hub.json", HubOnArrival(driver).dump());
+        },
+        options);
+    Program(
+        inLoadFolder.path(),
+        [&inLoadFolder](curbstorm::Driver& driver) {
+            inLoadFolder.Write("hub.json", HubOnArrival(driver).dump());
+        },
+        options);
+    const Json ahead = Json::parse(aheadFolder.Read("hub.json"));
+    const Json inLoad = Json::parse(inLoadFolder.Read("hub.json"));
+    EXPECT_EQ(ahead, inLoad);
+    EXPECT_EQ(ahead.value("errors", -1), 0);
+    EXPECT_EQ(ahead["atlasPixelsHeld"], Json::array());
 }
 
 TEST(Startup, TheConsentFormHoldsTheGameSceneUntilItIsAnswered) {

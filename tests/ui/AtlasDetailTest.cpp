@@ -123,6 +123,23 @@ TEST_F(AtlasDetail, HeldAtTheScreensDetailWithTheSameFrames) {
     EXPECT_EQ(texture->Width(), kSide / 2);
 }
 
+// Read ahead for the screen that a scene will be shown on, it is at that screen's detail already
+// when the screen turns to that size, and is not read again.
+TEST_F(AtlasDetail, ReadAheadForAScreenStillToComeIsHeldAtThatScreensDetail) {
+    WriteHalves("Ahead");
+    Screen::SetSize(1080, 1920);
+    SpriteAtlas::FitToScreen();
+    const auto atlas = SpriteAtlas::Load("Detail/Ahead", 960);
+    ASSERT_TRUE(atlas);
+    const auto texture = atlas->GetTexture();
+    EXPECT_EQ(texture->Width(), kSide / 2);
+    const uint64_t version = texture->Version();
+    Screen::SetSize(540, 960);
+    SpriteAtlas::FitToScreen();
+    EXPECT_EQ(texture->Version(), version) << "already at this screen's detail";
+    EXPECT_EQ(texture->Width(), kSide / 2);
+}
+
 // With a renderer, a loaded picture goes to the GPU as it loads and its pixels are let go; the
 // sprite still draws from it, also in a context made after the one it was loaded in.
 TEST_F(AtlasDetail, UploadedAsItLoadsAndDrawnWithoutItsPixels) {
