@@ -30,7 +30,8 @@ int QualityIndex(std::string_view name) {
 
 const char* BenchOptions::Usage() {
     return "usage: curbstorm-bench [--minutes N] [--no-draw] [--quality NAME] [--shot FILE.png] "
-           "[--hitches] [--hub]\n";
+           "[--hitches] [--hub] [--memory]\n"
+           "       curbstorm-bench --loading [--editor] [--data-dir DIR] [--shots DIR]\n";
 }
 
 std::variant<BenchOptions, std::string> BenchOptions::Parse(std::span<const char* const> args) {
@@ -44,6 +45,16 @@ std::variant<BenchOptions, std::string> BenchOptions::Parse(std::span<const char
             options.hitches = true;
         } else if (arg == "--hub") {
             options.hub = true;
+        } else if (arg == "--loading") {
+            options.loading = true;
+        } else if (arg == "--editor") {
+            options.editor = true;
+        } else if (arg == "--data-dir" && hasValue) {
+            options.dataDir = args[++i];
+        } else if (arg == "--shots" && hasValue) {
+            options.shots = args[++i];
+        } else if (arg == "--memory") {
+            options.memory = true;
         } else if (arg == "--minutes" && hasValue) {
             if (!ParseMinutes(args[++i], options.minutes)) {
                 return std::string("--minutes wants a positive number");

@@ -2,10 +2,13 @@
 // The last line is JSON: logic and whole-frame times, draws, triangles, allocations, memory.
 //
 //     curbstorm-bench [--minutes N] [--no-draw] [--quality NAME] [--shot FILE.png] [--hitches]
-//                     [--hub]
+//                     [--hub] [--memory]
+//     curbstorm-bench --loading [--editor] [--data-dir DIR] [--shots DIR]
 //
 // --hitches lists on standard error each frame slower than a 40 Hz one, and each frame in which the
-// renderer made something, with what it made; --hub measures the main menu instead of a run.
+// renderer made something, with what it made; --hub measures the main menu instead of a run;
+// --memory prints on standard error, each half minute, where the process's memory is; --loading
+// times the loads from launch instead (see LoadingBench.h).
 #include "app/DriveProbe.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FirstUses.h"
@@ -15,6 +18,8 @@
 #include "tools/bench/AllocationCounter.h"
 #include "tools/bench/BenchOptions.h"
 #include "tools/bench/BenchReport.h"
+#include "tools/bench/LoadingBench.h"
+#include "tools/bench/MemoryCurve.h"
 #include "tools/drive/Driver.h"
 
 #include <cstdio>
@@ -34,6 +39,7 @@ constexpr double kSecondsAMinute = 60;
 constexpr double kSecondsBeforeNextRun = 1.0;
 constexpr double kSecondsToSettle = 1.0;
 constexpr double kHitchMs = 25.0;
+constexpr double kSecondsAMemoryLine = 30;
 // As the game sets it (app/main.cpp), so that drawing costs here what it costs there.
 constexpr int kTrimThreshold = 1 << 30;
 
@@ -70,6 +76,18 @@ void DismissMessageBox(Driver& driver) {
     driver.Run(*ParseDriveCommand("key Escape", error), output, error);
 }
 
+// As a player starts one, by the main menu's play button: the run is then measured under its own
+// screens, not under the menu's, which no rider sees.
+bool StartRunFromMenu(Driver& driver, std::string& error) {
+    std::string output;
+    for (const char* line : {"until TapToPlay", "press TapToPlay"}) {
+        if (!driver.Run(*ParseDriveCommand(line, error), output, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
     const long frames = static_cast<long>(options.minutes * kSecondsAMinute * driver.Fps());
     const long firstMinute = static_cast<long>(kSecondsAMinute * driver.Fps());
@@ -83,6 +101,10 @@ void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
             ReportHitch(sample, frame, driver.Fps());
         }
         report.NoteRss(ResidentMegabytes(), frame >= firstMinute);
+        if (options.memory && frame % static_cast<long>(kSecondsAMemoryLine * driver.Fps()) == 0) {
+            fmt::print(stderr, "{}\n",
+                       MemoryLine(static_cast<double>(frame) / driver.Fps() / kSecondsAMinute));
+        }
         DismissMessageBox(driver);
         deadFrames = DriveProbe::RiderDead() ? deadFrames + 1 : 0;
         if (deadFrames == 1) {
@@ -111,6 +133,9 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
     const BenchOptions& options = std::get<BenchOptions>(parsed);
+    if (options.loading) {
+        return LoadingBench::Run(options);
+    }
     DriveOptions drive;
     drive.skipTutorial = true;
     drive.scene = "main";
@@ -120,7 +145,7 @@ int main(int argc, char** argv) {
     if (driver) {
         driver->RunSeconds(kSecondsToSettle); // the scene's first frames build the course
     }
-    if (!driver || (!options.hub && !DriveProbe::StartRun())) {
+    if (!driver || (!options.hub && !StartRunFromMenu(*driver, error))) {
         fmt::print(stderr, "curbstorm-bench: {}\n", error.empty() ? "no run to start" : error);
         return kFailed;
     }
