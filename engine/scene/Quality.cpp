@@ -9,10 +9,10 @@ namespace {
 constexpr int kDefaultLevel = 1;
 constexpr int kDefaultFrameRate = 60;
 // "Poor" draws the fogged world about half as far, which leaves out near half of its triangles,
-// without the outlines' second pass, and a quarter of the 3-D picture's pixels; the screens keep
+// without the outlines' second pass, and a fifth of the 3-D picture's pixels; the screens keep
 // the window's.
 constexpr float kPoorDrawDistance = 50.0f;
-constexpr float kPoorRenderScale = 0.5f;
+constexpr float kPoorRenderScale = 0.45f;
 
 struct QualityState {
     int level = kDefaultLevel;
