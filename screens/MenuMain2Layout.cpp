@@ -157,6 +157,16 @@ void BuildEventBadge(engine::Transform& panel, MenuMain2& hub) {
     holder.SetActive(false);
 }
 
+// The cover stands where the loading screen's logo, bar and label stood, at their sizes, so that
+// the switch from that screen to this one does not jump.
+constexpr Vec2 kCoverLogoAt{0, -0.521f};
+constexpr Vec2 kCoverLogoSize{0.883f, 0.525f};
+constexpr Vec2 kCoverBarAt{0, 0.275f};
+constexpr Vec2 kCoverBarSize{0.817f, 0.058f};
+constexpr Vec2 kCoverTroughSize{0.833f, 0.075f};
+constexpr Vec2 kCoverTextAt{0, 0.379f};
+constexpr float kCoverTextSize = 0.0708f;
+
 void BuildLoading(engine::Transform& panel, MenuMain2& hub) {
     engine::SceneObject& preloader = K::Node(panel, "Preloader");
     hub.Preloader = preloader;
@@ -165,19 +175,19 @@ void BuildLoading(engine::Transform& panel, MenuMain2& hub) {
     backdrop.object().AddComponent<CoverScreen>();
     engine::SceneObject& logoTop =
         K::Anchored(preloader.transform(), "LoadingTop", engine::AnchorEdge::Top);
-    K::Picture(logoTop.transform(), "LoadingLogo", "Menu", "Logo", {0, -0.36f}, kLoading + 1,
-               {0.70f, 0.416f});
+    K::Picture(logoTop.transform(), "LoadingLogo", "Menu", "Logo", kCoverLogoAt, kLoading + 1,
+               kCoverLogoSize);
     engine::SceneObject& bottom = K::Anchored(panel, "LoadingBottom", engine::AnchorEdge::Bottom);
     engine::Sprite& bar = K::Picture(bottom.transform(), "LoadingBar", "Loading", "LoadingBarFill",
-                                     {0, 0.3f}, kLoading + 2, {0.784f, 0.056f});
+                                     kCoverBarAt, kLoading + 2, kCoverBarSize);
     // The groove goes with the bar it holds.
     K::Picture(bar.transform(), "LoadingBarTrough", "Loading", "LoadingBarTrough", {0, 0},
-               kLoading + 1, {0.8f, 0.072f});
+               kLoading + 1, kCoverTroughSize);
     bar.SetMode(engine::SpriteMode::Clipped);
     bar.SetClipRegion({0, 0, 0.5f, 1});
     hub.LoadingBar = bar;
-    hub.LoadingText = K::Label(bottom.transform(), "LoadingText", "Loading...", {.size = 0.06f},
-                               {0, 0.4f}, kLoading + 3)
+    hub.LoadingText = K::Label(bottom.transform(), "LoadingText", "LOADING",
+                               {.size = kCoverTextSize}, kCoverTextAt, kLoading + 3)
                           .object();
 }
 
