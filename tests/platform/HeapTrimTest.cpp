@@ -3,12 +3,11 @@
 #include "engine/platform/HeapTrim.h"
 
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/ResidentMemory.h"
 
 #include <cstring>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace engine;
@@ -21,14 +20,6 @@ constexpr size_t kBlocks = 1024;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kBusyMegabytes = kBlockBytes * kBlocks / kMegabyte;
 constexpr double kFrameSeconds = 0.25;
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
 
 // Writes to many heap blocks and frees them all, as the renderer does with a busy frame's
 // triangles.

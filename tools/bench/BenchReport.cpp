@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace curbstorm {
 
 namespace {
-
-constexpr double kMegabyte = 1024.0 * 1024.0;
 
 template <class T> double Percentile(std::vector<T> values, double fraction) {
     if (values.empty()) {
@@ -50,14 +46,6 @@ Worst WorstFrame(const std::vector<FrameSample>& samples, size_t count, bool fir
 }
 
 } // namespace
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
 
 BenchReport::BenchReport(size_t frames)
     : samples_(frames) {}

@@ -1,6 +1,8 @@
 #pragma once
 // The frames of a measured run and what they add up to: percentiles of frame times, the most
 // draws and triangles, allocations a frame, memory.
+#include "engine/platform/ResidentMemory.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,7 +41,6 @@ private:
     double endZ_ = 0;
 };
 
-// The process's resident memory now, in megabytes.
-double ResidentMegabytes();
+using engine::ResidentMegabytes;
 
 } // namespace curbstorm
