@@ -14,6 +14,13 @@ using namespace engine;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
 constexpr int kTrimThreshold = 1 << 30;   // as the game sets it
 constexpr size_t kBlockBytes = 64 * 1024; // under malloc's mmap threshold: from the heap
 constexpr size_t kBlocks = 1024;
@@ -46,6 +53,9 @@ void RunFrames(double seconds) {
 } // namespace
 
 TEST(HeapTrimTest, FreePagesGoBackAtTheEndOfAFrameOnceAHalfMinuteIsOver) {
+    if (kSanitized) {
+        GTEST_SKIP() << "the sanitizers keep freed memory for themselves";
+    }
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     while (!HeapTrim::AfterFrame(kFrameSeconds)) {
         // to the start of a period
