@@ -9,15 +9,16 @@
 namespace {
 
 // Every live worker, so that a fork can take all their locks first: a lock held by a worker
-// thread at the fork would stay held for ever in the copy.
+// thread at the fork would stay held for ever in the copy. Neither is ever destroyed, since a
+// worker owned by another static leaves the list at exit, when statics made here earlier are gone.
 std::mutex& LiveMutex() {
-    static std::mutex live;
-    return live;
+    static auto* live = new std::mutex;
+    return *live;
 }
 
 std::vector<PluginWorker*>& Live() {
-    static std::vector<PluginWorker*> live;
-    return live;
+    static auto* live = new std::vector<PluginWorker*>;
+    return *live;
 }
 
 } // namespace
