@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kDefaultLevel = 1;
+constexpr int kDefaultLevel = Quality::kGood;
 constexpr int kDefaultFrameRate = 60;
 // "Poor" draws the fogged world about half as far, which leaves out near half of its triangles,
 // without the outlines' second pass, and a fifth of the 3-D picture's pixels; the screens keep

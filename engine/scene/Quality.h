@@ -23,6 +23,11 @@ struct QualitySettings {
 
 class Quality {
 public:
+    // The levels' indices, slowest device first.
+    static constexpr int kPoor = 0;
+    static constexpr int kGood = 1;
+    static constexpr int kBeautiful = 2;
+
     static const std::vector<QualitySettings>& Levels();
     static std::vector<std::string> Names();
     static int Level();

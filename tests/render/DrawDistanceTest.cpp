@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kWidth = 108;
 constexpr int kHeight = 192;
-constexpr int kPoor = 0;
-constexpr int kGood = 1;
-constexpr int kBeautiful = 2;
 
 std::array<int, 3> Srgb(const Color& c) {
     return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
@@ -37,7 +34,7 @@ protected:
     }
     void TearDown() override {
         test::ClearWorld();
-        Quality::SetLevel(kGood);
+        Quality::SetLevel(Quality::kGood);
     }
 
     // A wall across the view, `ahead` away; fogged unless told otherwise.
@@ -61,7 +58,7 @@ protected:
 // Poor submits only the first two, and has the first in the fog's colour already, so that what
 // crosses the cut cannot pop in. Good and Beautiful submit all three.
 TEST_F(DrawDistanceTest, PoorDrawsTheFoggedWorldOnlyAsFarAsItsFogReaches) {
-    const float cut = Quality::Levels()[kPoor].drawDistance;
+    const float cut = Quality::Levels()[Quality::kPoor].drawDistance;
     const float fogEnd = RenderSettings::Current().fogEnd;
     ASSERT_GT(cut, RenderSettings::Current().fogStart);
     ASSERT_LT(cut + 10, fogEnd);
@@ -73,12 +70,12 @@ TEST_F(DrawDistanceTest, PoorDrawsTheFoggedWorldOnlyAsFarAsItsFogReaches) {
     EXPECT_EQ(Renderer::Stats().instances, 3u);
     EXPECT_GT(test::Distance(good.At(kWidth / 2, kHeight / 2), horizon), 20)
         << "at Good the fog has not yet hidden what stands at Poor's cut";
-    Quality::SetLevel(kPoor);
+    Quality::SetLevel(Quality::kPoor);
     const test::Picture poor = Draw();
     EXPECT_EQ(Renderer::Stats().instances, 2u) << "the far wall is not submitted";
     EXPECT_LE(test::Distance(poor.At(kWidth / 2, kHeight / 2), horizon), 10)
         << "what stands at the cut is already in the fog's colour";
-    Quality::SetLevel(kBeautiful);
+    Quality::SetLevel(Quality::kBeautiful);
     Draw();
     EXPECT_EQ(Renderer::Stats().instances, 3u);
 }
@@ -86,7 +83,7 @@ TEST_F(DrawDistanceTest, PoorDrawsTheFoggedWorldOnlyAsFarAsItsFogReaches) {
 // Screens, and any camera at a level without a draw distance, see as far as their far plane.
 TEST_F(DrawDistanceTest, OrthographicCamerasAndOtherLevelsKeepTheirFarPlane) {
     Wall(300);
-    for (const int level : {kGood, kBeautiful}) {
+    for (const int level : {Quality::kGood, Quality::kBeautiful}) {
         Quality::SetLevel(level);
         Draw();
         EXPECT_EQ(Renderer::Stats().instances, 1u) << Quality::Levels()[level].name;
@@ -97,7 +94,7 @@ TEST_F(DrawDistanceTest, OrthographicCamerasAndOtherLevelsKeepTheirFarPlane) {
     screen.orthographicSize = 1;
     screen.farClip = 400;
     test::MakeRenderer({0, 0, 300}, test::Cube(), test::LitMaterial());
-    Quality::SetLevel(kPoor);
+    Quality::SetLevel(Quality::kPoor);
     Draw();
     EXPECT_EQ(Renderer::Stats().instances, 1u);
 }

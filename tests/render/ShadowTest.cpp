@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kWidth = 108;
 constexpr int kHeight = 192;
-constexpr int kGood = 1;
-constexpr int kBeautiful = 2;
 // The sun's share of a grey ground's light, in the sum of its channels: the ground in shadow is
 // at least this much darker than in the sun.
 constexpr int kShadowDepth = 90;
@@ -37,7 +35,7 @@ protected:
     }
     void TearDown() override {
         test::ClearWorld();
-        Quality::SetLevel(kGood);
+        Quality::SetLevel(Quality::kGood);
         Screen::SetSize(kWidth, kHeight);
         RenderSettings::Current() = RenderSettings{};
     }
@@ -117,7 +115,7 @@ TEST_F(ShadowTest, ACubeOverTheGroundShadowsItOnlyAtLevelsWithShadows) {
     Box(cube);
     const Vec3 shadow = ShadowOf(cube);
     const Vec3 sunlit = shadow - Vec3(1.25f, 0, 0);
-    const test::Picture good = Draw(kGood);
+    const test::Picture good = Draw(Quality::kGood);
     for (int level = 0; level < static_cast<int>(Quality::Levels().size()); ++level) {
         const test::Picture p = Draw(level);
         const std::string name = Quality::Levels()[static_cast<size_t>(level)].name;
@@ -151,7 +149,7 @@ TEST_F(ShadowTest, OnlyRenderersThatCastShadowsDoSkinnedOnesToo) {
         MeshRenderer& caster = c.skinned ? SkinnedBox(cube) : Box(cube);
         caster.castShadows = c.casts;
         const Vec3 shadow = ShadowOf(cube);
-        const test::Picture p = Draw(kBeautiful);
+        const test::Picture p = Draw(Quality::kBeautiful);
         const int darkening = At(p, shadow - Vec3(1.25f, 0, 0)) - At(p, shadow);
         if (c.casts) {
             EXPECT_GT(darkening, kShadowDepth) << c.name;
@@ -167,7 +165,7 @@ TEST_F(ShadowTest, FarAlongTheRunTheShadowsAreTheSame) {
         Street(z);
         Box({0, 0.875f, z + 1.5f});
         Box({-0.75f, 0.25f, z + 4});
-        const test::Picture p = Draw(kBeautiful);
+        const test::Picture p = Draw(Quality::kBeautiful);
         test::ClearWorld();
         return p;
     };
@@ -182,17 +180,17 @@ TEST_F(ShadowTest, SwitchingLevelsMakesAndDropsTheMapAndAResizeKeepsIt) {
     Box(cube);
     const Vec3 shadow = ShadowOf(cube);
     const Vec3 sunlit = shadow - Vec3(1.25f, 0, 0);
-    const test::Picture good = Draw(kGood);
-    const test::Picture beautiful = Draw(kBeautiful);
+    const test::Picture good = Draw(Quality::kGood);
+    const test::Picture beautiful = Draw(Quality::kBeautiful);
     EXPECT_GT(At(beautiful, sunlit) - At(beautiful, shadow), kShadowDepth);
-    EXPECT_EQ(Draw(kGood).MaxDifference(good), 0);
+    EXPECT_EQ(Draw(Quality::kGood).MaxDifference(good), 0);
     // A switch that leaves the expensive work for later gets its map on the next frame.
-    Quality::SetLevel(kBeautiful, false);
+    Quality::SetLevel(Quality::kBeautiful, false);
     EXPECT_EQ(Frame().MaxDifference(beautiful), 0);
-    EXPECT_EQ(Draw(kGood).MaxDifference(good), 0);
-    EXPECT_EQ(Draw(kBeautiful).MaxDifference(beautiful), 0);
+    EXPECT_EQ(Draw(Quality::kGood).MaxDifference(good), 0);
+    EXPECT_EQ(Draw(Quality::kBeautiful).MaxDifference(beautiful), 0);
     Screen::SetSize(kWidth * 3 / 4, kHeight * 3 / 4);
-    const test::Picture smaller = Draw(kBeautiful);
+    const test::Picture smaller = Draw(Quality::kBeautiful);
     EXPECT_EQ(smaller.width, kWidth * 3 / 4);
     EXPECT_GT(At(smaller, sunlit) - At(smaller, shadow), kShadowDepth);
 }
@@ -206,8 +204,8 @@ TEST_F(ShadowTest, NoAcneUnderALowSunAndNoGapAtACastersFoot) {
         RenderSettings::Current().sunDirection =
             glm::normalize(Vec3(-0.35f * std::cos(e), std::sin(e), -0.94f * std::cos(e)));
         Street();
-        const test::Picture good = Draw(kGood);
-        const test::Picture beautiful = Draw(kBeautiful);
+        const test::Picture good = Draw(Quality::kGood);
+        const test::Picture beautiful = Draw(Quality::kBeautiful);
         int most = 0;
         for (int y = kHeight / 2; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
@@ -222,7 +220,7 @@ TEST_F(ShadowTest, NoAcneUnderALowSunAndNoGapAtACastersFoot) {
     // Half a unit wide, a unit high and deep, standing on the ground.
     Box({0, 0.5f, 1.75f}).transform().SetLocalScale({0.5f, 1, 1});
     const Vec3 foot(0.25f + 0.08f, 0, 1.75f); // just off its side that faces away from the sun
-    const test::Picture p = Draw(kBeautiful);
+    const test::Picture p = Draw(Quality::kBeautiful);
     EXPECT_GT(At(p, foot + Vec3(1.25f, 0, 0)) - At(p, foot), kShadowDepth);
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr double kSettleSeconds = 1;
 constexpr double kRideSeconds = 4;
-constexpr int kPoor = 0;
-constexpr int kGood = 1;
 
 TEST(QualitySwitch, StepDownToPoorDrawsFewerTrianglesFromTheNextFrame) {
     DriveOptions options;
@@ -27,9 +25,9 @@ TEST(QualitySwitch, StepDownToPoorDrawsFewerTrianglesFromTheNextFrame) {
     driver->RunSeconds(kSettleSeconds);
     ASSERT_TRUE(DriveProbe::StartRun());
     driver->RunSeconds(kRideSeconds);
-    ASSERT_EQ(engine::Quality::Level(), kGood);
+    ASSERT_EQ(engine::Quality::Level(), engine::Quality::kGood);
     const engine::RenderStats good = engine::Renderer::Stats();
-    engine::Quality::SetLevel(kPoor, true); // as the probe does
+    engine::Quality::SetLevel(engine::Quality::kPoor, true); // as the probe does
     driver->RunFrames(1);
     const engine::RenderStats poor = engine::Renderer::Stats();
     EXPECT_LT(poor.triangles * 4, good.triangles * 3)
