@@ -20,6 +20,7 @@
 #include "tools/bench/BenchReport.h"
 #include "tools/bench/LoadingBench.h"
 #include "tools/bench/MemoryCurve.h"
+#include "tools/bench/WayOn.h"
 #include "tools/drive/Driver.h"
 
 #include <cstdio>
@@ -35,8 +36,10 @@ using namespace curbstorm;
 constexpr int kBadUsage = 2;
 constexpr int kFailed = 1;
 constexpr double kSecondsAMinute = 60;
-// A crash is left on screen for a moment, as a player would, before the next run.
+// A crash is left on screen for a moment, as a player would, before the screens after it.
 constexpr double kSecondsBeforeNextRun = 1.0;
+// Long enough for every screen after a crash; a bench still dead then starts the next run itself.
+constexpr double kSecondsStuck = 30.0;
 constexpr double kSecondsToSettle = 1.0;
 constexpr double kHitchMs = 25.0;
 constexpr double kSecondsAMemoryLine = 30;
@@ -88,9 +91,36 @@ bool StartRunFromMenu(Driver& driver, std::string& error) {
     return true;
 }
 
+void NoteCrash(BenchReport& report) {
+    const GameSnapshot game = DriveProbe::Take();
+    report.NoteCrash();
+    if (game.rider) {
+        fmt::print(stderr, "crash at z {:.1f}, x {:.1f}, y {:.1f}, speed {:.2f}, on '{}'\n",
+                   game.rider->z, game.rider->x, game.rider->y, game.rider->speed,
+                   game.rider->tile);
+    }
+}
+
+// Counts the frames since the rider died and takes the screens after a crash on to the next run.
+void AfterCrash(Driver& driver, BenchReport& report, long& deadFrames) {
+    deadFrames = DriveProbe::RiderDead() ? deadFrames + 1 : 0;
+    if (deadFrames == 1) {
+        NoteCrash(report);
+    }
+    if (deadFrames > static_cast<long>(kSecondsBeforeNextRun * driver.Fps())) {
+        WayOn::Press(driver);
+    }
+    if (deadFrames > static_cast<long>(kSecondsStuck * driver.Fps())) {
+        fmt::print(stderr, "no way on from the screens after a crash; next run started\n");
+        DriveProbe::RunAgain();
+        deadFrames = 0;
+    }
+}
+
 void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
     const long frames = static_cast<long>(options.minutes * kSecondsAMinute * driver.Fps());
     const long firstMinute = static_cast<long>(kSecondsAMinute * driver.Fps());
+    const long memoryLine = static_cast<long>(kSecondsAMemoryLine * driver.Fps());
     long deadFrames = 0;
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = AllocationCount();
@@ -101,25 +131,12 @@ void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
             ReportHitch(sample, frame, driver.Fps());
         }
         report.NoteRss(ResidentMegabytes(), frame >= firstMinute);
-        if (options.memory && frame % static_cast<long>(kSecondsAMemoryLine * driver.Fps()) == 0) {
+        if (options.memory && frame % memoryLine == 0) {
             fmt::print(stderr, "{}\n",
                        MemoryLine(static_cast<double>(frame) / driver.Fps() / kSecondsAMinute));
         }
         DismissMessageBox(driver);
-        deadFrames = DriveProbe::RiderDead() ? deadFrames + 1 : 0;
-        if (deadFrames == 1) {
-            const GameSnapshot game = DriveProbe::Take();
-            report.NoteCrash();
-            if (game.rider) {
-                fmt::print(stderr, "crash at z {:.1f}, x {:.1f}, y {:.1f}, speed {:.2f}, on '{}'\n",
-                           game.rider->z, game.rider->x, game.rider->y, game.rider->speed,
-                           game.rider->tile);
-            }
-        }
-        if (deadFrames > static_cast<long>(kSecondsBeforeNextRun * driver.Fps())) {
-            DriveProbe::RunAgain();
-            deadFrames = 0;
-        }
+        AfterCrash(driver, report, deadFrames);
     }
 }
 
