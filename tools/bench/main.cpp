@@ -5,8 +5,9 @@
 //                     [--hub] [--memory]
 //     curbstorm-bench --loading [--editor] [--data-dir DIR] [--shots DIR]
 //
-// --hitches lists on standard error each frame slower than a 40 Hz one, and each frame in which the
-// renderer made something, with what it made; --hub measures the main menu instead of a run;
+// --hitches lists on standard error each frame slower than a 40 Hz one, each frame in which the
+// renderer made something, with what it made, and each frame over the draw or triangle budget;
+// --hub measures the main menu instead of a run;
 // --memory prints on standard error, each half minute, where the process's memory is; --loading
 // times the loads from launch instead (see LoadingBench.h).
 #include "app/DriveProbe.h"
@@ -57,7 +58,28 @@ FrameSample Sample(Driver& driver, uint64_t allocationsBefore) {
             engine::FirstUses::ThisFrame().size()};
 }
 
+// The budgets a drawn frame keeps to; a frame over one is listed with --hitches, with where it was.
+constexpr uint32_t kDrawBudget = 150;
+constexpr uint64_t kTriangleBudget = 100'000;
+
+void ReportOverBudget(const FrameSample& sample, long frame) {
+    if (sample.draws <= kDrawBudget && sample.triangles <= kTriangleBudget) {
+        return;
+    }
+    const GameSnapshot game = DriveProbe::Take();
+    if (!game.rider) {
+        fmt::print(stderr, "over budget: frame {}, {} draws, {} triangles\n", frame, sample.draws,
+                   sample.triangles);
+        return;
+    }
+    fmt::print(stderr,
+               "over budget: frame {}, {} draws, {} triangles, at z {:.1f} on '{}' of '{}'\n",
+               frame, sample.draws, sample.triangles, game.rider->z, game.rider->tile,
+               game.rider->segment);
+}
+
 void ReportHitch(const FrameSample& sample, long frame, int fps) {
+    ReportOverBudget(sample, frame);
     if (sample.frameMs < kHitchMs && sample.firstUses == 0) {
         return;
     }
