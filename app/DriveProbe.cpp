@@ -117,6 +117,10 @@ bool DriveProbe::UseLevel(const std::filesystem::path& base, std::optional<float
     return true;
 }
 
+void DriveProbe::HideDevelopmentNotice() {
+    NMenuManager::DevelopmentNotice = false;
+}
+
 void DriveProbe::SkipTutorial() {
     PlayerData::SetCompletedTutorial(true);
     PlayerData::SetOnboardingCompleted(kOnboardingFinished);

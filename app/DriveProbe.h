@@ -50,6 +50,8 @@ public:
     static void SetWallets(std::optional<int> coins, std::optional<int> gems);
     // Marks the tutorial, the onboarding and the free revive done, before the first scene starts.
     static void SkipTutorial();
+    // Leaves out the development build's notice at launch, which a release build never shows.
+    static void HideDevelopmentNotice();
     // Rides BASE_tiles.json and BASE_segments.json as the editor's test run does, at a fixed
     // speed when one is given; false, with the reason, when a file cannot be read.
     static bool UseLevel(const std::filesystem::path& base, std::optional<float> speed,

@@ -66,8 +66,10 @@ std::string Failure(QLPHPRequest& request) {
 } // namespace
 
 TWDataStore& TWDataStore::Instance() {
-    static TWDataStore store;
-    return store;
+    // Never destroyed: the editor's windows, which outlast every function's static at exit,
+    // leave its events then.
+    static TWDataStore* const store = new TWDataStore;
+    return *store;
 }
 
 void TWDataStore::SetServer(std::string_view address, std::string_view token) {

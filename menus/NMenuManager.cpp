@@ -51,7 +51,9 @@ void NMenuManager::OnDestroy() {
 
 void NMenuManager::QueueDebugNotice() {
 #ifndef NDEBUG
-    QLMsgBox::Show(kDebugTitle, kDebugText, QLMsgBoxType::OK);
+    if (DevelopmentNotice) {
+        QLMsgBox::Show(kDebugTitle, kDebugText, QLMsgBoxType::OK);
+    }
 #endif
 }
 

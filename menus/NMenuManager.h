@@ -66,6 +66,9 @@ public:
     static constexpr float WhiteBackFadeSeconds = 0.2f;
 
     static inline engine::Ref<NMenuManager> Manager;
+    // A development build's notice at launch; scripted play turns it off, so that a script
+    // meets the same screens on every build.
+    static inline bool DevelopmentNotice = true;
 
     // The stack, bottom first; the last entry is the screen in front.
     std::vector<engine::Ref<IMenu>> MenuStack;

@@ -1,12 +1,12 @@
 // The stream keeps the course ahead of the rider: cells behind it go, queued tiles become cells
 // 39.99 on, switching tiles re-plan, and a long run neither grows nor allocates.
-#include "AllocationCounter.h"
 #include "RunFixture.h"
 #include "engine/scene/Time.h"
 #include "run/BMXEnvironmentManager.h"
 #include "run/Coin.h"
 #include "run/QLTile.h"
 #include "run/TRObstacle.h"
+#include "tests/support/CountedAllocations.h"
 
 using namespace run_test;
 
@@ -166,16 +166,14 @@ TEST_F(CellStreamTest, ALongRunStaysBoundedAndAllocatesNothing) {
     }
     const size_t coinsMade = coins->coins.size() + coins->inactiveCoins.size();
     const size_t busCopies = pool->PoolSize(*bus);
-    long allocations = 0;
-    {
-        AllocationCounter counter;
-        while (controller->cells.front()->CellPosition.z < 50000) {
-            Cross();
-            Frame();
-        }
-        allocations = counter.Count();
+    const long before = test_support::Allocations();
+    while (controller->cells.front()->CellPosition.z < 50000) {
+        Cross();
+        Frame();
     }
-    EXPECT_EQ(allocations, 0);
+    if (test_support::CountsAllocations()) {
+        EXPECT_EQ(test_support::Allocations() - before, 0);
+    }
     EXPECT_LE(controller->cells.size(), 14u);
     EXPECT_EQ(coins->coins.size() + coins->inactiveCoins.size(), coinsMade);
     EXPECT_EQ(pool->PoolSize(*bus), busCopies);

@@ -95,6 +95,7 @@ bool Driver::Start(std::string& error) {
         engine::Clock::Set(*options_.clock);
     }
     DriveProbe::SetWallets(options_.coins, options_.gems);
+    DriveProbe::HideDevelopmentNotice();
     if (options_.skipTutorial) {
         DriveProbe::SkipTutorial();
     }
