@@ -1,9 +1,27 @@
 #include "engine/render/CameraView.h"
 
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Quality.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+namespace {
+
+// Past the fog's end a fogged object only adds its outline, in the fog's colour, to the sky; the
+// run's back plane stands at the end, which this margin keeps.
+constexpr float kPastFogEnd = 10.0f;
+
+float DrawDistance(const Camera& camera) {
+    if (camera.orthographic) {
+        return 0;
+    }
+    const float fogEnd = RenderSettings::Current().fogEnd;
+    const float reach = Quality::Current().fogReach;
+    return reach > 0 ? reach * fogEnd : fogEnd + kPastFogEnd;
+}
+
+} // namespace
 
 Frustum::Frustum(const Mat4& m) {
     const Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -36,7 +54,7 @@ CameraView CameraView::Of(const Camera& camera) {
     v.up = rotation * axis::kUp;
     v.orthographic = camera.orthographic;
     v.cullingMask = camera.cullingMask;
-    v.drawDistance = camera.orthographic ? 0.0f : Quality::Current().drawDistance;
+    v.drawDistance = DrawDistance(camera);
     return v;
 }
 

@@ -27,7 +27,7 @@ struct CameraView {
     Vec3 up{0, 1, 0};
     bool orthographic = false;
     uint32_t cullingMask = kAllLayers;
-    // The quality level's draw distance for a perspective camera; 0: no limit but the far plane.
+    // How far ahead a perspective camera draws the fogged world; 0: as far as its far plane.
     float drawDistance = 0;
 
     static CameraView Of(const Camera& camera);

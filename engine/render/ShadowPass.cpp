@@ -77,6 +77,7 @@ bool ShadowPass::Draw(const CameraView& camera, BatchDrawer& drawer, RenderStats
     light.viewProjection = sun.viewProjection;
     light.forward = sun.direction;
     light.orthographic = true;
+    light.drawDistance = 0; // the box above already bounds the casters
     CollectCasters();
     list_.Build(light, casters_);
     Upload(light, sun, distance);

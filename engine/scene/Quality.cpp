@@ -8,10 +8,10 @@ namespace {
 
 constexpr int kDefaultLevel = Quality::kGood;
 constexpr int kDefaultFrameRate = 60;
-// "Poor" draws the fogged world about half as far, which leaves out near half of its triangles,
-// without the outlines' second pass, and a fifth of the 3-D picture's pixels; the screens keep
-// the window's.
-constexpr float kPoorDrawDistance = 50.0f;
+// "Poor" draws the fogged world 50 ahead in the run's fog, which leaves out near half of its
+// triangles, without the outlines' second pass, and a fifth of the 3-D picture's pixels; the
+// screens keep the window's.
+constexpr float kPoorFogReach = 0.385f;
 constexpr float kPoorRenderScale = 0.45f;
 
 struct QualityState {
@@ -29,7 +29,7 @@ QualityState& State() {
 
 const std::vector<QualitySettings>& Quality::Levels() {
     static const std::vector<QualitySettings> levels{
-        {"Poor", false, 0, kPoorRenderScale, 0.5f, false, kPoorDrawDistance, true, false},
+        {"Poor", false, 0, kPoorRenderScale, 0.5f, false, kPoorFogReach, true, false},
         {"Good", false, 0, 1.0f, 1.0f, true, 0, false, true},
         {"Beautiful", true, 4, 1.0f, 1.0f, true, 0, false, true},
     };

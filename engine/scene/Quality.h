@@ -14,9 +14,10 @@ struct QualitySettings {
     float renderScale = 1.0f; // size of the 3-D picture against the window's
     float particleDensity = 1.0f;
     bool rimLight = true;
-    // How far ahead a perspective camera draws the fogged world: the fog ends there and what lies
-    // wholly beyond is not drawn. 0 leaves the scene's fog and the camera's far plane alone.
-    float drawDistance = 0;
+    // How far ahead a perspective camera draws the fogged world, as a share of the distance at
+    // which the scene's fog ends: the fog then ends there, and what lies wholly beyond is not
+    // drawn. 0 keeps the scene's fog as far as it goes.
+    float fogReach = 0;
     bool plainLight = false; // lit surfaces without the sun's glint: a cheaper program
     bool outlines = true;    // the dark hull drawn behind outlined models, a second pass
 };

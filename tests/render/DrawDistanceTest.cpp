@@ -1,5 +1,5 @@
-// The "Poor" level's shorter draw distance: the fog ends there, and what it hides beyond is not
-// drawn at all; the other levels draw what the camera sees, as before.
+// How far the fogged world is drawn: "Poor" draws it a share of the fog's length, and the fog
+// ends there; every level leaves out what lies wholly past the fog's end.
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Quality.h"
@@ -58,8 +58,8 @@ protected:
 // Poor submits only the first two, and has the first in the fog's colour already, so that what
 // crosses the cut cannot pop in. Good and Beautiful submit all three.
 TEST_F(DrawDistanceTest, PoorDrawsTheFoggedWorldOnlyAsFarAsItsFogReaches) {
-    const float cut = Quality::Levels()[Quality::kPoor].drawDistance;
     const float fogEnd = RenderSettings::Current().fogEnd;
+    const float cut = Quality::Levels()[Quality::kPoor].fogReach * fogEnd;
     ASSERT_GT(cut, RenderSettings::Current().fogStart);
     ASSERT_LT(cut + 10, fogEnd);
     Wall(cut - 0.4f).transform().SetLocalScale(Vec3(0.2f * cut, 0.2f * cut, 0.2f));
@@ -80,10 +80,13 @@ TEST_F(DrawDistanceTest, PoorDrawsTheFoggedWorldOnlyAsFarAsItsFogReaches) {
     EXPECT_EQ(Renderer::Stats().instances, 3u);
 }
 
-// Screens, and any camera at a level without a draw distance, see as far as their far plane.
-TEST_F(DrawDistanceTest, OrthographicCamerasAndOtherLevelsKeepTheirFarPlane) {
-    Wall(300);
-    for (const int level : {Quality::kGood, Quality::kBeautiful}) {
+// A fogged wall past the fog's end is left out at every level; an unfogged one, and anything an
+// orthographic camera sees, is drawn as far as the far plane.
+TEST_F(DrawDistanceTest, WhatTheFogHasWhollyHiddenIsLeftOutAndTheRestKeepsTheFarPlane) {
+    const float fogEnd = RenderSettings::Current().fogEnd;
+    Wall(fogEnd + 30);
+    Wall(300, false);
+    for (const int level : {Quality::kPoor, Quality::kGood, Quality::kBeautiful}) {
         Quality::SetLevel(level);
         Draw();
         EXPECT_EQ(Renderer::Stats().instances, 1u) << Quality::Levels()[level].name;

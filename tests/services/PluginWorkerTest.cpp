@@ -24,8 +24,9 @@ void Churn(PluginWorker& worker, std::atomic<bool>& running) {
 } // namespace
 
 TEST(PluginWorker, AForkedCopyCanPostWhateverTheWorkerWasDoing) {
-    PluginWorker worker("churn");
+    // Before the worker, so that it outlives the worker's last job.
     std::atomic<bool> running = true;
+    PluginWorker worker("churn");
     Churn(worker, running);
     int stuck = 0;
     for (int i = 0; i < kForks; ++i) {
