@@ -80,6 +80,16 @@ TEST_F(DrawDistanceTest, PoorDrawsTheFoggedWorldOnlyAsFarAsItsFogReaches) {
     EXPECT_EQ(Renderer::Stats().instances, 3u);
 }
 
+// A scene with a long fog, as the editor's, keeps Poor's share of it rather than the run's 50.
+TEST_F(DrawDistanceTest, PoorsReachFollowsTheScenesFog) {
+    RenderSettings::Current().fogStart = 400;
+    RenderSettings::Current().fogEnd = 1800;
+    Wall(300);
+    Quality::SetLevel(Quality::kPoor);
+    Draw();
+    EXPECT_EQ(Renderer::Stats().instances, 1u);
+}
+
 // A fogged wall past the fog's end is left out at every level; an unfogged one, and anything an
 // orthographic camera sees, is drawn as far as the far plane.
 TEST_F(DrawDistanceTest, WhatTheFogHasWhollyHiddenIsLeftOutAndTheRestKeepsTheFarPlane) {
