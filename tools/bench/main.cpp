@@ -21,8 +21,8 @@
 #include "tools/bench/BenchReport.h"
 #include "tools/bench/LoadingBench.h"
 #include "tools/bench/MemoryCurve.h"
-#include "tools/bench/WayOn.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/WayOn.h"
 
 #include <cstdio>
 #include <fmt/format.h>

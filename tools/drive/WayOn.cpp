@@ -1,4 +1,4 @@
-#include "tools/bench/WayOn.h"
+#include "tools/drive/WayOn.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiControls.h"
@@ -12,10 +12,12 @@ namespace curbstorm::WayOn {
 
 namespace {
 
-// In the order they can stand over one another: an advert covers everything. The results' play
-// button leads home, where the menu's starts the next run.
-constexpr std::array<std::string_view, 6> kWaysOn = {
-    "AdClose", "TapToSkip", "TapToContinue", "ContinueButton", "PlayButton", "TapToPlay"};
+// In the order they can stand over one another: an advert covers everything. A mystery card's
+// tap to continue shows only once a card is turned, and the turned card stays pressable, so the
+// tap comes first. The results' play button leads home, where the menu's starts the next run.
+constexpr std::array<std::string_view, 7> kWaysOn = {
+    "AdClose",        "TapToSkip",  "TapToContinue", "CardButton0",
+    "ContinueButton", "PlayButton", "TapToPlay"};
 
 bool InReach(std::string_view name) {
     const engine::Button* button = engine::UiControls::Find(name);

@@ -1,6 +1,6 @@
 #pragma once
-// After a crash the bench goes on as a player in a hurry does: past the revive offer, a new best
-// score, the missions' tally and any advert, then home and play again.
+// After a crash a script goes on as a player in a hurry does: past the revive offer, a new best
+// score, the missions' tally, a mystery card and any advert, then home and play again.
 namespace curbstorm {
 
 class Driver;
