@@ -139,6 +139,9 @@ struct PhysicsWorld::State {
     std::vector<int32_t> freeBodies;
     std::vector<Watch> active;
     btAlignedObjectArray<const btDbvtNode*> stack;
+    // Leaves added one at a time ahead of the rider and taken away behind leave the tree a deep
+    // chain, which every ray walks; it is rebuilt balanced before the next query.
+    bool leavesChanged = false;
 
     State() { broadphase.m_deferedcollide = true; }
     Body& BodyOf(const Collider& c) { return *bodies[static_cast<size_t>(c.body_)]; }
@@ -227,6 +230,7 @@ void PhysicsWorld::Release(Collider& collider) {
     Body& body = s.BodyOf(collider);
     if (body.inWorld) {
         s.world.removeCollisionObject(&body.object);
+        s.leavesChanged = true;
     }
     s.bodies[static_cast<size_t>(collider.body_)].reset();
     s.freeBodies.push_back(collider.body_);
@@ -244,7 +248,10 @@ void PhysicsWorld::State::Sync() {
     for (Watch& watch : active) {
         moved = Refresh(watch) || moved;
     }
-    if (moved) {
+    if (leavesChanged) {
+        broadphase.m_sets[0].optimizeTopDown();
+        leavesChanged = false;
+    } else if (moved) {
         broadphase.m_sets[0].optimizeIncremental(1);
     }
 }
@@ -276,6 +283,7 @@ void PhysicsWorld::State::Rebuild(Body& body, const ColliderShape& key, int laye
     if (body.inWorld) {
         world.removeCollisionObject(&body.object);
         body.inWorld = false;
+        leavesChanged = true;
     }
     body.key = key;
     body.keyed = true;
@@ -306,6 +314,7 @@ void PhysicsWorld::State::Rebuild(Body& body, const ColliderShape& key, int laye
     Place(body, key);
     world.addCollisionObject(&body.object, 0, -1);
     body.inWorld = true;
+    leavesChanged = true;
     SetGroup(body, LayerGroup(layer));
 }
 

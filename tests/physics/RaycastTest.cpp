@@ -117,6 +117,34 @@ TEST_F(RaycastTest, MovedTransformAndChangedShapeCountAtOnce) {
     EXPECT_NEAR(hit.distance, 3.5f, kTolerance);
 }
 
+// Pieces show ahead and go behind, as a run's tiles do; each ray still finds its lane's next one.
+TEST_F(RaycastTest, AStreamedCourseIsFoundWholeAsItsPiecesComeAndGo) {
+    constexpr int kPieces = 240;
+    constexpr int kInSight = 24;
+    constexpr int kLanes = 3;
+    constexpr float kSpacing = 4;
+    std::vector<BoxCollider*> pieces;
+    for (int i = 0; i < kPieces; ++i) {
+        pieces.push_back(&Box({static_cast<float>(i % kLanes - 1), 0, i * kSpacing}));
+        pieces.back()->object().SetActive(i < kInSight);
+    }
+    RaycastHit hit;
+    for (int first = 1; first + kInSight <= kPieces; ++first) {
+        pieces[static_cast<size_t>(first - 1)]->object().SetActive(false);
+        pieces[static_cast<size_t>(first + kInSight - 1)]->object().SetActive(true);
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const int next = first + (lane - first % kLanes + kLanes) % kLanes;
+            const Vec3 from(static_cast<float>(lane - 1), 0, first * kSpacing - 1);
+            ASSERT_TRUE(Physics::Raycast(from, kForward, 1000, Physics::kAllLayers, hit));
+            ASSERT_EQ(hit.collider.Get(), pieces[static_cast<size_t>(next)])
+                << "from piece " << first << " in lane " << lane;
+        }
+    }
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(Physics::RaycastAll(Ray{Vec3(0, 0, 0), kForward}, hits),
+              static_cast<size_t>(kInSight / kLanes));
+}
+
 TEST_F(RaycastTest, ScaleAndRotationShapeBoxesSpheresAndMeshes) {
     BoxCollider& box = Box({0, 0, 10}, Vec3(1, 1, 2));
     box.center = Vec3(0, 0, 0.5f);
