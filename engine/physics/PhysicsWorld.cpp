@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -20,6 +21,10 @@ namespace {
 
 // Rays without an end stop here, far beyond the longest run.
 constexpr double kLongestRay = 1e6;
+// The collision tree is looked at after this many leaves were put in, taken out or moved, and
+// rebuilt when it is more than this many times as deep as a balanced tree.
+constexpr int kLeafChangesBetweenLooks = 32;
+constexpr int kDeepAgainstBalanced = 2;
 constexpr float kShortestDirection = 1e-12f;
 
 bool worldAlive = false;
@@ -139,13 +144,14 @@ struct PhysicsWorld::State {
     std::vector<int32_t> freeBodies;
     std::vector<Watch> active;
     btAlignedObjectArray<const btDbvtNode*> stack;
-    // Leaves added one at a time ahead of the rider and taken away behind leave the tree a deep
-    // chain, which every ray walks; it is rebuilt balanced before the next query.
-    bool leavesChanged = false;
+    // Leaves put in one at a time, each ahead of the last as the rider goes on, make the tree a
+    // chain that every ray walks; after a number of them it is looked at and rebuilt if deep.
+    int leafChanges = 0;
 
     State() { broadphase.m_deferedcollide = true; }
     Body& BodyOf(const Collider& c) { return *bodies[static_cast<size_t>(c.body_)]; }
     void Sync();
+    void Rebalance();
     bool Refresh(Watch& watch);
     void Rebuild(Body& body, const ColliderShape& key, int layer);
     void Place(Body& body, const ColliderShape& key);
@@ -230,7 +236,7 @@ void PhysicsWorld::Release(Collider& collider) {
     Body& body = s.BodyOf(collider);
     if (body.inWorld) {
         s.world.removeCollisionObject(&body.object);
-        s.leavesChanged = true;
+        ++s.leafChanges;
     }
     s.bodies[static_cast<size_t>(collider.body_)].reset();
     s.freeBodies.push_back(collider.body_);
@@ -248,11 +254,21 @@ void PhysicsWorld::State::Sync() {
     for (Watch& watch : active) {
         moved = Refresh(watch) || moved;
     }
-    if (leavesChanged) {
-        broadphase.m_sets[0].optimizeTopDown();
-        leavesChanged = false;
-    } else if (moved) {
-        broadphase.m_sets[0].optimizeIncremental(1);
+    if (moved) {
+        Rebalance();
+    }
+}
+
+void PhysicsWorld::State::Rebalance() {
+    btDbvt& tree = broadphase.m_sets[0];
+    if (leafChanges < kLeafChangesBetweenLooks || !tree.m_root) {
+        tree.optimizeIncremental(1);
+        return;
+    }
+    leafChanges = 0;
+    const auto balanced = static_cast<int>(std::bit_width(static_cast<unsigned>(tree.m_leaves)));
+    if (btDbvt::maxdepth(tree.m_root) > kDeepAgainstBalanced * balanced) {
+        tree.optimizeTopDown();
     }
 }
 
@@ -275,6 +291,7 @@ bool PhysicsWorld::State::Refresh(Watch& watch) {
         Rebuild(body, watch.key, watch.layer);
     } else if (body.shape) {
         Place(body, body.key);
+        ++leafChanges;
     }
     return true;
 }
@@ -283,7 +300,7 @@ void PhysicsWorld::State::Rebuild(Body& body, const ColliderShape& key, int laye
     if (body.inWorld) {
         world.removeCollisionObject(&body.object);
         body.inWorld = false;
-        leavesChanged = true;
+        ++leafChanges;
     }
     body.key = key;
     body.keyed = true;
@@ -314,7 +331,7 @@ void PhysicsWorld::State::Rebuild(Body& body, const ColliderShape& key, int laye
     Place(body, key);
     world.addCollisionObject(&body.object, 0, -1);
     body.inWorld = true;
-    leavesChanged = true;
+    ++leafChanges;
     SetGroup(body, LayerGroup(layer));
 }
 
