@@ -101,7 +101,7 @@ void SetUniforms(const ShaderProgram& p, const Material& m, const Rect* clip) {
 
 } // namespace
 
-DrawCall ToCall(const DrawBatch& batch) {
+DrawCall ToCall(const DrawBatch& batch, const DrawList& list) {
     DrawCall call;
     call.mesh = batch.mesh;
     call.material = batch.material;
@@ -109,6 +109,7 @@ DrawCall ToCall(const DrawBatch& batch) {
     call.clip = batch.renderer->clipRect ? &*batch.renderer->clipRect : nullptr;
     call.firstInstance = batch.firstInstance;
     call.instanceCount = batch.instanceCount;
+    call.ranges = list.RangesOf(batch);
     return call;
 }
 
@@ -181,12 +182,24 @@ void BatchDrawer::DrawDepth(const DrawCall& call, const CameraView& view, Render
 
 void BatchDrawer::Issue(const DrawCall& call, const ShaderProgram& /*program*/,
                         RenderStats& stats) {
-    const Mesh& mesh = *call.mesh;
+    const IndexRange whole;
+    for (const IndexRange& range : call.ranges.empty() ? std::span(&whole, 1) : call.ranges) {
+        IssueRange(*call.mesh, range, call.instanceCount, stats);
+    }
+}
+
+void BatchDrawer::IssueRange(const Mesh& mesh, const IndexRange& range, uint32_t instances,
+                             RenderStats& stats) {
     const GLenum mode = mesh.topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES;
-    glDrawElementsInstanced(mode, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
-                            nullptr, static_cast<GLsizei>(call.instanceCount));
+    const size_t first = std::min<size_t>(range.first, mesh.indices.size());
+    const size_t count = std::min<size_t>(range.count, mesh.indices.size() - first);
+    glDrawElementsInstanced(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first * sizeof(uint32_t)),
+                            static_cast<GLsizei>(instances));
     ++stats.drawCalls;
-    stats.triangles += mesh.TriangleCount() * call.instanceCount;
+    if (mode == GL_TRIANGLES) {
+        stats.triangles += count / 3 * instances;
+    }
 }
 
 void BatchDrawer::SetBones(const SkinnedMeshRenderer& skin, const CameraView& view, int location) {

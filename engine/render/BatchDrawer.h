@@ -9,6 +9,7 @@
 #include "engine/render/ShaderLibrary.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,8 @@ struct DrawCall {
     const Rect* clip = nullptr;
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
-    bool shadowed = false; // lit surfaces read the sun's shadow map
+    std::span<const IndexRange> ranges; // none: the whole mesh
+    bool shadowed = false;              // lit surfaces read the sun's shadow map
 };
 
 class BatchDrawer {
@@ -41,6 +43,8 @@ public:
 
 private:
     void Issue(const DrawCall& call, const ShaderProgram& program, RenderStats& stats);
+    void IssueRange(const Mesh& mesh, const IndexRange& range, uint32_t instances,
+                    RenderStats& stats);
     void SetBones(const SkinnedMeshRenderer& skin, const CameraView& view, int location);
 
     ShaderLibrary shaders_;
@@ -48,6 +52,6 @@ private:
     std::vector<Vec4> boneRows_;
 };
 
-DrawCall ToCall(const DrawBatch& batch);
+DrawCall ToCall(const DrawBatch& batch, const DrawList& list);
 
 } // namespace engine

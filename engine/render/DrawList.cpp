@@ -14,9 +14,17 @@ bool Drawable(const MeshRenderer& r) {
 }
 
 bool Mergeable(const DrawBatch& batch, const MeshRenderer& r) {
+    // Each instance of a mesh in cells sees cells of its own.
     return batch.mesh == r.mesh.get() && batch.material == r.material.get() && !batch.skin &&
-           !batch.renderer->clipRect && !r.clipRect &&
+           r.mesh->cells.empty() && !batch.renderer->clipRect && !r.clipRect &&
            dynamic_cast<const SkinnedMeshRenderer*>(&r) == nullptr;
+}
+
+// Only what the fog hides may stop at the draw distance.
+bool InView(const CameraView& view, const Frustum& frustum, const Bounds& world, bool fogged) {
+    const Vec3 center = view.Relative(world.center);
+    return frustum.Intersects(center, world.extents) &&
+           !(fogged && view.BeyondDrawDistance(center, world.extents));
 }
 
 InstanceData Instance(const CameraView& view, const MeshRenderer& r) {
@@ -36,6 +44,7 @@ void DrawList::Build(const CameraView& view, const std::vector<MeshRenderer*>& r
     items_.clear();
     batches_.clear();
     instances_.clear();
+    ranges_.clear();
     opaqueBatches_ = 0;
     culled_ = 0;
     Collect(view, renderers);
@@ -52,16 +61,19 @@ void DrawList::Collect(const CameraView& view, const std::vector<MeshRenderer*>&
             continue;
         }
         const Bounds b = r->WorldBounds();
-        const Vec3 center = view.Relative(b.center);
-        // Only what the fog hides may stop at the draw distance.
-        if (!frustum.Intersects(center, b.extents) ||
-            (r->material->fog && view.BeyondDrawDistance(center, b.extents))) {
+        if (!InView(view, frustum, b, r->material->fog)) {
             ++culled_;
             continue;
         }
-        const float depth = glm::dot(center, view.forward);
+        const auto firstRange = static_cast<uint32_t>(ranges_.size());
+        if (!r->mesh->cells.empty() && !AddCellsInView(view, frustum, *r)) {
+            ++culled_;
+            continue;
+        }
+        const auto rangeCount = static_cast<uint32_t>(ranges_.size()) - firstRange;
+        const float depth = glm::dot(view.Relative(b.center), view.forward);
         const int queue = r->material->renderQueue;
-        items_.push_back({r, depth, depth, queue, static_cast<int>(i)});
+        items_.push_back({r, depth, depth, queue, static_cast<int>(i), firstRange, rangeCount});
         auto [it, added] = nearest.try_emplace({queue, r->material.get(), r->mesh.get()}, depth);
         if (!added) {
             it->second = std::min(it->second, depth);
@@ -71,6 +83,32 @@ void DrawList::Collect(const CameraView& view, const std::vector<MeshRenderer*>&
         item.groupDepth =
             nearest[{item.queue, item.renderer->material.get(), item.renderer->mesh.get()}];
     }
+}
+
+bool DrawList::AddCellsInView(const CameraView& view, const Frustum& frustum,
+                              const MeshRenderer& r) {
+    const Mesh& mesh = *r.mesh;
+    const IndexRange& last = mesh.cells.back().indices;
+    if (r.worldSpaceMesh || uint64_t{last.first} + last.count > mesh.indices.size()) {
+        ranges_.push_back({}); // changed since it was cut: drawn whole
+        return true;
+    }
+    const Mat4 world = r.transform().LocalToWorld();
+    const size_t before = ranges_.size();
+    uint32_t runEnd = 0;
+    for (const MeshCell& cell : mesh.cells) {
+        if (!InView(view, frustum, cell.bounds.Transformed(world), r.material->fog)) {
+            continue;
+        }
+        // Cells in a row that are all in view are one run of indices.
+        if (ranges_.size() > before && runEnd == cell.indices.first) {
+            ranges_.back().count += cell.indices.count;
+        } else {
+            ranges_.push_back(cell.indices);
+        }
+        runEnd = cell.indices.first + cell.indices.count;
+    }
+    return ranges_.size() > before;
 }
 
 void DrawList::Sort(bool orthographic) {
@@ -108,6 +146,8 @@ void DrawList::Merge(const CameraView& view) {
             batch.material = r.material.get();
             batch.skin = dynamic_cast<const SkinnedMeshRenderer*>(&r);
             batch.firstInstance = static_cast<uint32_t>(instances_.size());
+            batch.firstRange = item.firstRange;
+            batch.rangeCount = item.rangeCount;
             batches_.push_back(batch);
             if (item.queue < kTransparentQueue) {
                 opaqueBatches_ = batches_.size();

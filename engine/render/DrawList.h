@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,9 @@ struct DrawBatch {
     const SkinnedMeshRenderer* skin = nullptr;
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
+    // A mesh cut into cells draws the runs of them in view, kept in the list; none: the whole mesh.
+    uint32_t firstRange = 0;
+    uint32_t rangeCount = 0;
 };
 
 class DrawList {
@@ -34,6 +38,9 @@ public:
 
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     const std::vector<InstanceData>& Instances() const { return instances_; }
+    std::span<const IndexRange> RangesOf(const DrawBatch& batch) const {
+        return std::span(ranges_).subspan(batch.firstRange, batch.rangeCount);
+    }
     // The batches before this index are opaque; the sky goes between them and the rest.
     size_t OpaqueBatchCount() const { return opaqueBatches_; }
     size_t CulledCount() const { return culled_; }
@@ -45,15 +52,20 @@ private:
         float groupDepth;
         int queue;
         int order;
+        uint32_t firstRange;
+        uint32_t rangeCount;
     };
 
     void Collect(const CameraView& view, const std::vector<MeshRenderer*>& renderers);
     void Sort(bool orthographic);
     void Merge(const CameraView& view);
+    // Adds the runs of the renderer's cells in view to the ranges; false when none is in view.
+    bool AddCellsInView(const CameraView& view, const Frustum& frustum, const MeshRenderer& r);
 
     std::vector<Item> items_;
     std::vector<DrawBatch> batches_;
     std::vector<InstanceData> instances_;
+    std::vector<IndexRange> ranges_;
     size_t opaqueBatches_ = 0;
     size_t culled_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/GltfAccessors.h"
 #include "engine/render/GltfReader.h"
 #include "engine/render/GltfSpace.h"
+#include "engine/render/MeshCells.h"
 #include "engine/scene/Log.h"
 
 #include <fmt/format.h>
@@ -218,6 +219,7 @@ void FinishMesh(ModelMesh& out) {
     for (ModelPart& part : out.parts) {
         Mesh& m = *part.mesh;
         m.RecalculateBounds();
+        CutIntoCells(m);
         if (first) {
             out.bounds = m.bounds;
             first = false;

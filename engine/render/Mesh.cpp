@@ -10,6 +10,7 @@ void Mesh::Clear() {
     joints.clear();
     weights.clear();
     indices.clear();
+    cells.clear();
     bounds = {};
     MarkChanged();
 }

@@ -13,6 +13,18 @@ namespace engine {
 
 enum class MeshTopology { Triangles, Lines };
 
+// A run of a mesh's indices, each of a whole triangle; a count past the end means up to the end.
+struct IndexRange {
+    uint32_t first = 0;
+    uint32_t count = UINT32_MAX;
+};
+
+// A block of a large static mesh: its triangles' indices and the box round them.
+struct MeshCell {
+    IndexRange indices;
+    Bounds bounds;
+};
+
 class Mesh {
 public:
     Mesh() = default;
@@ -31,6 +43,9 @@ public:
     MeshTopology topology = MeshTopology::Triangles;
     Bounds bounds;
     bool dynamic = false; // changes often (sprites, text)
+    // A large static mesh, such as a tile of the course, has its triangles in blocks, in order
+    // along z and then x, so that a camera draws only the blocks it sees; empty: drawn whole.
+    std::vector<MeshCell> cells;
 
     void Clear();
     void RecalculateBounds();

@@ -201,7 +201,7 @@ void RenderPipeline::DrawCamera(Camera& camera, float scale, bool inWindow, bool
         if (i == list_.OpaqueBatchCount() && camera.clearFlags == ClearFlags::Sky) {
             drawer_.DrawSky();
         }
-        DrawCall call = ToCall(batches[i]);
+        DrawCall call = ToCall(batches[i], list_);
         call.shadowed = shadowed;
         drawer_.Draw(call, view, stats_);
     }

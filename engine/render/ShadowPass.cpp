@@ -85,7 +85,7 @@ bool ShadowPass::Draw(const CameraView& camera, BatchDrawer& drawer, RenderStats
     SetDepthState();
     drawer.Upload(list_.Instances());
     for (const DrawBatch& batch : list_.Batches()) {
-        drawer.DrawDepth(ToCall(batch), light, stats);
+        drawer.DrawDepth(ToCall(batch, list_), light, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     stats.shadowCasters += static_cast<uint32_t>(list_.Instances().size());
