@@ -193,9 +193,10 @@ void BatchDrawer::IssueRange(const Mesh& mesh, const IndexRange& range, uint32_t
     const GLenum mode = mesh.topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES;
     const size_t first = std::min<size_t>(range.first, mesh.indices.size());
     const size_t count = std::min<size_t>(range.count, mesh.indices.size() - first);
-    glDrawElementsInstanced(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(first * sizeof(uint32_t)),
-                            static_cast<GLsizei>(instances));
+    glDrawElementsInstanced(
+        mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound index buffer.
+        reinterpret_cast<const void*>(first * sizeof(uint32_t)), static_cast<GLsizei>(instances));
     ++stats.drawCalls;
     if (mode == GL_TRIANGLES) {
         stats.triangles += count / 3 * instances;
