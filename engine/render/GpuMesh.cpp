@@ -129,8 +129,20 @@ void Fill(GLenum target, const Mesh& mesh, const void* data, size_t bytes, size_
     }
 }
 
+// A mesh whose GL objects went with an earlier context is uploaded again; their names may belong
+// to other objects by now.
+void Revive(Mesh& mesh) {
+    if (mesh.gpuVertexArray == 0 || mesh.gpuGeneration == ContextGeneration()) {
+        return;
+    }
+    mesh.gpuVertexArray = mesh.gpuVertexBuffer = mesh.gpuIndexBuffer = 0;
+    mesh.gpuVertexBytes = mesh.gpuIndexBytes = 0;
+    mesh.gpuVersion = 0;
+}
+
 void Upload(Mesh& mesh) {
     if (mesh.gpuVertexArray == 0) {
+        mesh.gpuGeneration = ContextGeneration();
         glGenVertexArrays(1, &mesh.gpuVertexArray);
         glGenBuffers(1, &mesh.gpuVertexBuffer);
         glGenBuffers(1, &mesh.gpuIndexBuffer);
@@ -180,6 +192,7 @@ bool BindMesh(Mesh& mesh, bool litDefaults) {
     if (mesh.positions.empty() || mesh.indices.empty()) {
         return false;
     }
+    Revive(mesh);
     if (mesh.gpuVersion != mesh.Version() || mesh.gpuVertexArray == 0) {
         if (!IndicesValid(mesh)) {
             static std::unordered_map<const Mesh*, uint64_t> reported;
@@ -199,6 +212,9 @@ bool BindMesh(Mesh& mesh, bool litDefaults) {
 }
 
 void Prepare(Mesh& mesh) {
+    if (CanCallGl()) {
+        Revive(mesh);
+    }
     const bool current = mesh.gpuVertexArray != 0 && mesh.gpuVersion == mesh.Version();
     if (!CanCallGl() || current || mesh.positions.empty() || mesh.indices.empty() ||
         !IndicesValid(mesh)) {

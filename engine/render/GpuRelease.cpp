@@ -55,12 +55,17 @@ void DeleteTexture(uint32_t handle) {
 
 } // namespace gpu
 
+// Names from an earlier context may since have been given to other objects.
 Mesh::~Mesh() {
-    gpu::DeleteMeshObjects(gpuVertexBuffer, gpuIndexBuffer, gpuVertexArray);
+    if (gpuGeneration == gpu::ContextGeneration()) {
+        gpu::DeleteMeshObjects(gpuVertexBuffer, gpuIndexBuffer, gpuVertexArray);
+    }
 }
 
 Texture::~Texture() {
-    gpu::DeleteTexture(gpuHandle);
+    if (gpuGeneration == gpu::ContextGeneration()) {
+        gpu::DeleteTexture(gpuHandle);
+    }
 }
 
 } // namespace engine

@@ -60,6 +60,7 @@ public:
     uint32_t gpuIndexBuffer = 0;
     uint32_t gpuVertexArray = 0;
     uint64_t gpuVersion = 0;
+    uint32_t gpuGeneration = 0; // the context that the buffers belong to
     // What a dynamic mesh's buffers hold room for, so that a refill within it allocates nothing.
     size_t gpuVertexBytes = 0;
     size_t gpuIndexBytes = 0;
