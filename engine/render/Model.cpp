@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 
 #include <map>
+#include <mutex>
 
 namespace engine {
 
@@ -20,6 +21,37 @@ ResourceCache<const ModelData>& DataCache() {
 std::map<std::string, Ref<SceneObject>, std::less<>>& Templates() {
     static std::map<std::string, Ref<SceneObject>, std::less<>> templates;
     return templates;
+}
+
+// The data of the model unloaded last is kept. A screen that forgets its models and at once shows
+// one of them again (the results screen shows the run's rider so) builds it without reading,
+// parsing and uploading its file again; one model's data at the most is held so. Models are
+// prepared on loading threads too.
+class LastUnloaded {
+public:
+    void Keep(std::string path, std::shared_ptr<const ModelData> data) {
+        std::lock_guard lock(mutex_);
+        path_ = std::move(path);
+        data_ = std::move(data);
+    }
+    std::shared_ptr<const ModelData> Take(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        if (path != path_) {
+            return nullptr;
+        }
+        path_.clear();
+        return std::move(data_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::string path_;
+    std::shared_ptr<const ModelData> data_;
+};
+
+LastUnloaded& Kept() {
+    static LastUnloaded kept;
+    return kept;
 }
 
 std::string_view FileName(std::string_view path) {
@@ -43,6 +75,10 @@ std::shared_ptr<const ModelData> Model::Prepare(std::string_view path) {
     const std::string key(path);
     if (auto cached = DataCache().Get(key)) {
         return cached;
+    }
+    if (auto kept = Kept().Take(key)) {
+        DataCache().Put(key, kept);
+        return kept;
     }
     const auto bytes = Resources::ReadBytes(path, {".glb"});
     if (!bytes) {
@@ -84,7 +120,11 @@ void Model::Unload(std::string_view path) {
         }
         templates.erase(it);
     }
-    DataCache().Remove(std::string(path));
+    std::string key(path);
+    if (auto data = DataCache().Get(key)) {
+        Kept().Keep(key, std::move(data));
+    }
+    DataCache().Remove(key);
 }
 
 void Model::UnloadAll() {
@@ -95,6 +135,7 @@ void Model::UnloadAll() {
     }
     Templates().clear();
     DataCache().Clear();
+    Kept().Keep({}, nullptr);
 }
 
 } // namespace engine

@@ -4,10 +4,13 @@
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "support/GlbWriter.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -292,6 +295,46 @@ TEST_F(ModelTest, DamagedBytesNeverCrash) {
         }
     }
     SUCCEED();
+}
+
+// The results screen forgets the loaded characters and at once shows the run's rider again.
+TEST_F(ModelTest, TheModelUnloadedLastIsBuiltAgainWithoutItsFileAndOnlyThatOne) {
+    const auto folder = std::filesystem::temp_directory_path() / "curbstorm-model-kept";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path root = Resources::Root();
+    Resources::SetRoot(folder);
+    const auto write = [&folder](const char* name, float shade) {
+        test::GlbWriter w;
+        const int mesh = w.AddMesh(kTriangle, {0, 1, 2}, std::vector<float>(12, shade));
+        w.AddNode({{"name", "Body"}, {"mesh", mesh}});
+        const std::vector<uint8_t> bytes = w.Bytes();
+        std::ofstream(folder / (std::string(name) + ".glb"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    };
+    const auto shade = [](const char* name) {
+        SceneObject* model = Model::Load(name);
+        return model ? model->transform()
+                           .Find("Body")
+                           ->object()
+                           .GetComponent<MeshRenderer>()
+                           ->mesh->colors[0]
+                           .x
+                     : -1.0f;
+    };
+    write("Rider", 0.25f);
+    write("Other", 0.75f);
+    EXPECT_EQ(shade("Rider"), 0.25f);
+    Model::Unload("Rider");
+    write("Rider", 0.5f);
+    EXPECT_EQ(shade("Rider"), 0.25f) << "built from the kept data";
+    Model::Unload("Rider");
+    EXPECT_EQ(shade("Other"), 0.75f);
+    Model::Unload("Other");
+    EXPECT_EQ(shade("Rider"), 0.5f) << "read again: only the last unloaded is kept";
+    Model::UnloadAll();
+    Resources::SetRoot(root);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ModelTest, MissingFilesAreNull) {
