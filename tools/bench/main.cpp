@@ -11,10 +11,12 @@
 // --memory prints on standard error, each half minute, where the process's memory is; --loading
 // times the loads from launch instead (see LoadingBench.h).
 #include "app/DriveProbe.h"
+#include "app/MainScene.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FirstUses.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Quality.h"
+#include "engine/scene/Scenes.h"
 #include "menus/QLMsgBox.h"
 #include "tools/bench/AllocationCounter.h"
 #include "tools/bench/BenchOptions.h"
@@ -42,6 +44,7 @@ constexpr double kSecondsBeforeNextRun = 1.0;
 // Long enough for every screen after a crash; a bench still dead then starts the next run itself.
 constexpr double kSecondsStuck = 30.0;
 constexpr double kSecondsToSettle = 1.0;
+constexpr double kSecondsToLoad = 30.0;
 constexpr double kHitchMs = 25.0;
 constexpr double kSecondsAMemoryLine = 30;
 // As the game sets it (app/main.cpp), so that drawing costs here what it costs there.
@@ -99,6 +102,21 @@ void DismissMessageBox(Driver& driver) {
     std::string output;
     std::string error;
     driver.Run(*ParseDriveCommand("key Escape", error), output, error);
+}
+
+// As a player's launch does, through the loading screen: its frames make what the game's first
+// screens would otherwise make in theirs, the font's glyphs among them.
+bool Load(Driver& driver, std::string& error) {
+    const long giveUp = static_cast<long>(kSecondsToLoad * driver.Fps());
+    for (long frame = 0; frame < giveUp; ++frame) {
+        if (engine::Scenes::ActiveName() == MainScene::kName) {
+            driver.RunSeconds(kSecondsToSettle); // the scene's first frames build the course
+            return true;
+        }
+        driver.RunFrames(1);
+    }
+    error = fmt::format("still loading after {} s", kSecondsToLoad);
+    return false;
 }
 
 // As a player starts one, by the main menu's play button: the run is then measured under its own
@@ -177,14 +195,10 @@ int main(int argc, char** argv) {
     }
     DriveOptions drive;
     drive.skipTutorial = true;
-    drive.scene = "main";
     drive.drawEveryFrame = options.draw;
     std::string error;
     auto driver = Driver::Boot(drive, error);
-    if (driver) {
-        driver->RunSeconds(kSecondsToSettle); // the scene's first frames build the course
-    }
-    if (!driver || (!options.hub && !StartRunFromMenu(*driver, error))) {
+    if (!driver || !Load(*driver, error) || (!options.hub && !StartRunFromMenu(*driver, error))) {
         fmt::print(stderr, "curbstorm-bench: {}\n", error.empty() ? "no run to start" : error);
         return kFailed;
     }
