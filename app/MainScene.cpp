@@ -11,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
 #include "menus/MenuNotEnoughGemsLayout.h"
 #include "menus/MenuPauseLayout.h"
 #include "menus/MenuPlayLayout.h"
@@ -168,6 +169,8 @@ void MainScene::Build() {
     MissionBadgesLayout::Build();
     ProgressScreensLayout::Build(EventHandlerLayout::Build());
     ScreenKit::KeepModelsOffMainCamera();
+    // The screens after a crash first show over a run; their looks are drawn ahead, in the hub.
+    engine::Widget::RehearseEvery();
 }
 
 } // namespace curbstorm

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/scene/World.h"
 #include "run/ScrollTexture.h"
 
@@ -135,6 +136,7 @@ bool SeaShimmer::Dress(engine::SceneObject& tile, std::string_view path) {
     renderer.mesh = Sheet(*span);
     renderer.material = SheetMaterial();
     renderer.castShadows = false;
+    engine::Rehearsal::Add(renderer.mesh, renderer.material);
     auto& scroll = sheet.AddComponent<ScrollTexture>();
     scroll.meshRenderer = &renderer;
     scroll.scrollSpeed = -ScrollSpeed;

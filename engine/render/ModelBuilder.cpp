@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 
@@ -114,6 +115,9 @@ void ModelBuilder::AddRenderers(const ModelNode& node, SceneObject& object) {
         // first sees it.
         if (renderer->mesh) {
             gpu::Prepare(*renderer->mesh);
+        }
+        if (node.skin < 0) {
+            Rehearsal::Add(renderer->mesh, renderer->material);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBlock.h"
 #include "engine/render/Lines.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/scene/Quality.h"
@@ -130,6 +131,7 @@ void RenderPipeline::QualityChanged(bool applyNow) {
 
 void RenderPipeline::Draw() {
     stats_ = {};
+    rehearsed_ = false;
     ClearBars();
     bool pending = false;
     const Camera* sunlit = ShadowedCamera();
@@ -155,6 +157,43 @@ void RenderPipeline::Draw() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DrawLines();
     Lines::Clear();
+}
+
+// The driver clears part of a picture by drawing over it, with programs that it builds the first
+// time for each kind of picture: a model's stage, which clears the depth of its window in the
+// screen, would wait for them. The camera clears the pixel's depth again at once.
+void RenderPipeline::RehearsePartClear(const Camera& camera, bool offscreen) {
+    bool& done = offscreen ? partClearRehearsed_.offscreen : partClearRehearsed_.window;
+    if (done || camera.clearFlags == ClearFlags::Nothing) {
+        return;
+    }
+    done = true;
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    glScissor(box[0], box[1], 1, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(box[0], box[1], box[2], box[3]);
+}
+
+bool RenderPipeline::ClearsColor(const Camera& camera) {
+    return camera.clearFlags == ClearFlags::Sky || camera.clearFlags == ClearFlags::SolidColor;
+}
+
+// Into the corner pixel of the camera's box, which its clear then wipes: a camera that keeps the
+// colour drawn before it has no such pixel.
+void RenderPipeline::Rehearse(const Camera& camera, const CameraView& view, bool shadowed) {
+    if (rehearsed_ || !ClearsColor(camera) || !Rehearsal::Pending()) {
+        return;
+    }
+    rehearsed_ = true;
+    GLint box[4] = {};
+    glGetIntegerv(GL_VIEWPORT, box);
+    glViewport(box[0], box[1], 1, 1);
+    glScissor(box[0], box[1], 1, 1);
+    Rehearsal::Perform(drawer_, view, shadowed);
+    glViewport(box[0], box[1], box[2], box[3]);
+    glScissor(box[0], box[1], box[2], box[3]);
 }
 
 void RenderPipeline::Clear(const Camera& camera) {
@@ -183,19 +222,21 @@ void RenderPipeline::DrawCamera(Camera& camera, float scale, bool inWindow, bool
     glViewport(box.x, box.y, box.w, box.h);
     glScissor(box.x, box.y, box.w, box.h);
     glEnable(GL_SCISSOR_TEST);
-    Clear(camera);
     const CameraView view = CameraView::Of(camera);
-    list_.Build(view, MeshRenderer::All());
-    stats_.culled += static_cast<uint32_t>(list_.CulledCount());
-    stats_.instances += static_cast<uint32_t>(list_.Instances().size());
     const FrameBlock block = FrameBlock::Of(view, RenderSettings::Current());
     glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), &block, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, shader::kFrameBlockBinding, frameBuffer_);
-    drawer_.Upload(list_.Instances());
     if (shadowed) {
         shadows_.Bind();
     }
+    Rehearse(camera, view, shadowed);
+    RehearsePartClear(camera, !inWindow);
+    Clear(camera);
+    list_.Build(view, MeshRenderer::All());
+    stats_.culled += static_cast<uint32_t>(list_.CulledCount());
+    stats_.instances += static_cast<uint32_t>(list_.Instances().size());
+    drawer_.Upload(list_.Instances());
     const auto& batches = list_.Batches();
     for (size_t i = 0; i < batches.size(); ++i) {
         if (i == list_.OpaqueBatchCount() && camera.clearFlags == ClearFlags::Sky) {

@@ -27,6 +27,10 @@ public:
 
 private:
     void DrawCamera(Camera& camera, float scale, bool inWindow, bool shadowed);
+    void RehearsePartClear(const Camera& camera, bool offscreen);
+    static bool ClearsColor(const Camera& camera);
+    // The queued looks, once a frame, in the first camera whose clear wipes them.
+    void Rehearse(const Camera& camera, const CameraView& view, bool shadowed);
     void Clear(const Camera& camera);
     void DrawLines();
     // The pending lines of that material (none: the renderer's own) into the line mesh.
@@ -39,6 +43,11 @@ private:
     ShadowPass shadows_;
     uint32_t frameBuffer_ = 0;
     RenderStats stats_;
+    bool rehearsed_ = false;
+    struct {
+        bool window = false;
+        bool offscreen = false;
+    } partClearRehearsed_;
     std::shared_ptr<Mesh> lineMesh_;
     std::shared_ptr<Material> lineMaterial_;
 };

@@ -1,6 +1,8 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/render/Rehearsal.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UiSpace.h"
 
@@ -10,6 +12,20 @@ namespace {
 std::vector<Widget*>& Registry() {
     static std::vector<Widget*> widgets;
     return widgets;
+}
+
+// A widget's vertices as AddQuad lays them out, which is all the renderer's build depends on.
+std::shared_ptr<Mesh> StandInQuad() {
+    static const std::shared_ptr<Mesh> quad = [] {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->name = "Widget look";
+        mesh->positions = {Vec3(-1, -1, 0), Vec3(1, -1, 0), Vec3(-1, 1, 0), Vec3(1, 1, 0)};
+        mesh->uvs = {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)};
+        mesh->colors.assign(4, Vec4(1));
+        mesh->indices = {0, 2, 1, 1, 2, 3};
+        return mesh;
+    }();
+    return quad;
 }
 } // namespace
 
@@ -130,6 +146,14 @@ void Widget::RefreshAll() {
 
 const std::vector<Widget*>& Widget::All() {
     return Registry();
+}
+
+void Widget::RehearseEvery() {
+    for (const std::unique_ptr<SceneObject>& object : World::Get().Objects()) {
+        if (Widget* widget = object->GetComponent<Widget>()) {
+            Rehearsal::Add(StandInQuad(), widget->CurrentMaterial());
+        }
+    }
 }
 
 Bounds Widget::WorldBounds() {

@@ -48,6 +48,9 @@ public:
     // Every widget's Refresh; the frame loop may call it just before drawing.
     static void RefreshAll();
     static const std::vector<Widget*>& All();
+    // Queues for the renderer to rehearse the look of every widget in the world, shown or not: a
+    // screen's widgets make their meshes only when the screen first shows.
+    static void RehearseEvery();
     // The camera that draws this widget, or null.
     Camera* ViewingCamera() const;
 
