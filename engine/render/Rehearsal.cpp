@@ -25,6 +25,7 @@ using LookKey = std::tuple<uint32_t, ShaderKind, BlendMode, bool, bool, bool, bo
 struct Look {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
+    uint32_t context = 0;
 };
 
 struct Queue {
@@ -81,7 +82,7 @@ void Rehearsal::Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Mat
     if (looks.waiting.size() == kMostWaiting) {
         looks.waiting.pop_front();
     }
-    looks.waiting.push_back({mesh, material});
+    looks.waiting.push_back({mesh, material, gpu::ContextGeneration()});
 }
 
 bool Rehearsal::Pending() {
@@ -97,6 +98,9 @@ void Rehearsal::Perform(BatchDrawer& drawer, const CameraView& view, bool shadow
     while (!waiting.empty()) {
         const Look look = std::move(waiting.front());
         waiting.pop_front();
+        if (look.context != gpu::ContextGeneration()) {
+            continue; // queued for a context that is gone
+        }
         DrawCall call;
         call.mesh = look.mesh.get();
         call.material = look.material.get();
