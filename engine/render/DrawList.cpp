@@ -2,8 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 
-#include <map>
-#include <tuple>
+#include <algorithm>
 
 namespace engine {
 
@@ -54,7 +53,6 @@ void DrawList::Build(const CameraView& view, const std::vector<MeshRenderer*>& r
 
 void DrawList::Collect(const CameraView& view, const std::vector<MeshRenderer*>& renderers) {
     const Frustum frustum = view.MakeFrustum();
-    std::map<std::tuple<int, const Material*, const Mesh*>, float> nearest;
     for (size_t i = 0; i < renderers.size(); ++i) {
         MeshRenderer* r = renderers[i];
         if (!Drawable(*r) || (view.cullingMask & LayerBit(r->object().Layer() & 31)) == 0) {
@@ -74,14 +72,28 @@ void DrawList::Collect(const CameraView& view, const std::vector<MeshRenderer*>&
         const float depth = glm::dot(view.Relative(b.center), view.forward);
         const int queue = r->material->renderQueue;
         items_.push_back({r, depth, depth, queue, static_cast<int>(i), firstRange, rangeCount});
-        auto [it, added] = nearest.try_emplace({queue, r->material.get(), r->mesh.get()}, depth);
-        if (!added) {
-            it->second = std::min(it->second, depth);
-        }
     }
+    GiveGroupDepths();
+}
+
+void DrawList::GiveGroupDepths() {
+    const auto keyOf = [](const Item& item) {
+        return GroupKey{item.queue, item.renderer->material.get(), item.renderer->mesh.get()};
+    };
+    groups_.clear();
+    for (const Item& item : items_) {
+        groups_.push_back({keyOf(item), item.depth});
+    }
+    // By key, the nearest first, so that the first of each key holds its depth.
+    std::sort(groups_.begin(), groups_.end(), [](const GroupDepth& a, const GroupDepth& b) {
+        return a.key != b.key ? a.key < b.key : a.depth < b.depth;
+    });
     for (Item& item : items_) {
-        item.groupDepth =
-            nearest[{item.queue, item.renderer->material.get(), item.renderer->mesh.get()}];
+        const GroupKey key = keyOf(item);
+        const auto first = std::lower_bound(
+            groups_.begin(), groups_.end(), key,
+            [](const GroupDepth& group, const GroupKey& k) { return group.key < k; });
+        item.groupDepth = first->depth;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -56,7 +57,16 @@ private:
         uint32_t rangeCount;
     };
 
+    // The renderers that share a queue, material and mesh are drawn together, as far as the
+    // nearest.
+    using GroupKey = std::tuple<int, const Material*, const Mesh*>;
+    struct GroupDepth {
+        GroupKey key;
+        float depth;
+    };
+
     void Collect(const CameraView& view, const std::vector<MeshRenderer*>& renderers);
+    void GiveGroupDepths();
     void Sort(bool orthographic);
     void Merge(const CameraView& view);
     // Adds the runs of the renderer's cells in view to the ranges; false when none is in view.
@@ -66,6 +76,7 @@ private:
     std::vector<DrawBatch> batches_;
     std::vector<InstanceData> instances_;
     std::vector<IndexRange> ranges_;
+    std::vector<GroupDepth> groups_; // kept from frame to frame, so that a frame allocates nothing
     size_t opaqueBatches_ = 0;
     size_t culled_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "support/SceneHelpers.h"
+#include "tests/support/CountedAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -119,3 +120,30 @@ TEST_F(DrawListTest, InstanceMatricesAreRelativeToTheCamera) {
 }
 
 } // namespace
+
+using DrawListAllocations = test_support::CountedAllocations<DrawListTest>;
+
+// A frame's list is built anew each frame; one like the last must not allocate.
+TEST_F(DrawListAllocations, AFrameLikeTheLastAllocatesNothing) {
+    Camera& camera = test::MakeCamera({0, 0, 0});
+    const auto meshes = {test::Cube(), test::Cube(), test::Quad()};
+    const auto materials = {test::LitMaterial(), test::FlatMaterial(ShaderKind::Unlit, 3000)};
+    float z = 5;
+    for (const auto& mesh : meshes) {
+        for (const auto& material : materials) {
+            for (int i = 0; i < 4; ++i, z += 1.5f) {
+                test::MakeRenderer({i - 2.0f, 0, z}, mesh, material);
+            }
+        }
+    }
+    const CameraView view = CameraView::Of(camera);
+    const std::vector<MeshRenderer*> renderers = MeshRenderer::All();
+    DrawList list;
+    list.Build(view, renderers);
+    const size_t seen = list.Instances().size();
+    ASSERT_GT(seen, 20u);
+    const long before = Allocations();
+    list.Build(view, renderers);
+    EXPECT_EQ(Allocations() - before, 0);
+    EXPECT_EQ(list.Instances().size(), seen);
+}
