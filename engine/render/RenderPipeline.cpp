@@ -46,23 +46,17 @@ void ClearBars() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::vector<Camera*> CamerasInOrder() {
-    std::vector<Camera*> cameras = Camera::All();
-    std::vector<size_t> order(cameras.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+// By depth, and in the order of enabling for equal depths (depth may have changed since): a
+// stable insertion sort in place, as there are a few cameras and a frame should not allocate.
+void PutInDrawingOrder(std::vector<Camera*>& cameras) {
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        Camera* camera = cameras[i];
+        size_t at = i;
+        for (; at > 0 && cameras[at - 1]->depth > camera->depth; --at) {
+            cameras[at] = cameras[at - 1];
+        }
+        cameras[at] = camera;
     }
-    // Depth may have changed since enabling; equal depths keep the order of enabling.
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return cameras[a]->depth != cameras[b]->depth ? cameras[a]->depth < cameras[b]->depth
-                                                      : a < b;
-    });
-    std::vector<Camera*> sorted;
-    sorted.reserve(order.size());
-    for (size_t i : order) {
-        sorted.push_back(cameras[i]);
-    }
-    return sorted;
 }
 
 Camera* LineCamera() {
@@ -135,7 +129,9 @@ void RenderPipeline::Draw() {
     ClearBars();
     bool pending = false;
     const Camera* sunlit = ShadowedCamera();
-    for (Camera* camera : CamerasInOrder()) {
+    cameras_.assign(Camera::All().begin(), Camera::All().end());
+    PutInDrawingOrder(cameras_);
+    for (Camera* camera : cameras_) {
         const bool offscreen = UseTarget(*camera);
         if (!offscreen && pending) {
             target_.Present();

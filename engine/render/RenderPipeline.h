@@ -43,6 +43,7 @@ private:
     ShadowPass shadows_;
     uint32_t frameBuffer_ = 0;
     RenderStats stats_;
+    std::vector<Camera*> cameras_; // this frame's, in drawing order
     bool rehearsed_ = false;
     struct {
         bool window = false;
