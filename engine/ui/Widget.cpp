@@ -137,8 +137,10 @@ void Widget::Refresh() {
 }
 
 void Widget::RefreshAll() {
-    // A rebuild may enable or disable nothing, but copy the list to be safe against it.
-    const std::vector<Widget*> widgets = Registry();
+    // A rebuild should enable or disable nothing, but a copy is safe against it; it keeps its room
+    // from frame to frame, as frames are drawn on one thread.
+    static std::vector<Widget*> widgets;
+    widgets.assign(Registry().begin(), Registry().end());
     for (Widget* w : widgets) {
         w->Refresh();
     }
