@@ -47,8 +47,9 @@ Worst WorstFrame(const std::vector<FrameSample>& samples, size_t count, bool fir
 
 } // namespace
 
-BenchReport::BenchReport(size_t frames)
-    : samples_(frames) {}
+BenchReport::BenchReport(size_t frames, size_t framesAMinute)
+    : samples_(frames)
+    , framesAMinute_(framesAMinute) {}
 
 void BenchReport::Add(const FrameSample& sample) {
     if (count_ < samples_.size()) {
@@ -59,12 +60,21 @@ void BenchReport::Add(const FrameSample& sample) {
     ++count_;
 }
 
-void BenchReport::NoteRss(double megabytes, bool firstMinuteOver) {
-    if (firstMinuteOver && rssAfterFirstMinute_ < 0) {
-        rssAfterFirstMinute_ = megabytes;
+double BenchReport::RssGrowth() const {
+    if (count_ <= framesAMinute_) {
+        return 0;
     }
-    rssAtEnd_ = megabytes;
-    peakRss_ = PeakMegabytes();
+    const auto medianOf = [this](size_t from, size_t to) {
+        std::vector<double> rss;
+        rss.reserve(to - from);
+        for (size_t i = from; i < to; ++i) {
+            rss.push_back(samples_[i].rssMb);
+        }
+        return Percentile(rss, 0.5);
+    };
+    const size_t secondMinuteEnd = std::min(count_, 2 * framesAMinute_);
+    const size_t lastMinute = std::max(count_ - std::min(count_, framesAMinute_), framesAMinute_);
+    return medianOf(lastMinute, count_) - medianOf(framesAMinute_, secondMinuteEnd);
 }
 
 std::string BenchReport::Json(bool drawn) const {
@@ -89,9 +99,8 @@ std::string BenchReport::Json(bool drawn) const {
     json["drawsMax"] = draws;
     json["trianglesMax"] = triangles;
     json["allocationsPerFrameP50"] = Percentile(allocations, 0.5);
-    json["peakRssMb"] = Rounded(peakRss_);
-    json["rssGrowthMb"] =
-        rssAfterFirstMinute_ < 0 ? 0.0 : Rounded(rssAtEnd_ - rssAfterFirstMinute_);
+    json["peakRssMb"] = Rounded(PeakMegabytes());
+    json["rssGrowthMb"] = Rounded(RssGrowth());
     json["frames"] = count_;
     json["crashes"] = crashes_;
     const Worst worst = WorstFrame(samples_, count_, false);

@@ -58,7 +58,8 @@ FrameSample Sample(Driver& driver, uint64_t allocationsBefore) {
             AllocationCount() - allocationsBefore,
             stats.drawCalls,
             stats.triangles,
-            engine::FirstUses::ThisFrame().size()};
+            engine::FirstUses::ThisFrame().size(),
+            ResidentMegabytes()};
 }
 
 // The budgets a drawn frame keeps to; a frame over one is listed with --hitches, with where it was.
@@ -159,7 +160,6 @@ void AfterCrash(Driver& driver, BenchReport& report, long& deadFrames) {
 
 void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
     const long frames = static_cast<long>(options.minutes * kSecondsAMinute * driver.Fps());
-    const long firstMinute = static_cast<long>(kSecondsAMinute * driver.Fps());
     const long memoryLine = static_cast<long>(kSecondsAMemoryLine * driver.Fps());
     long deadFrames = 0;
     for (long frame = 0; frame < frames; ++frame) {
@@ -170,7 +170,6 @@ void Ride(Driver& driver, const BenchOptions& options, BenchReport& report) {
         if (options.hitches) {
             ReportHitch(sample, frame, driver.Fps());
         }
-        report.NoteRss(ResidentMegabytes(), frame >= firstMinute);
         if (options.memory && frame % memoryLine == 0) {
             fmt::print(stderr, "{}\n",
                        MemoryLine(static_cast<double>(frame) / driver.Fps() / kSecondsAMinute));
@@ -209,7 +208,8 @@ int main(int argc, char** argv) {
     if (!options.hub) {
         driver->Run(*ParseDriveCommand("autopilot on", error), output, error);
     }
-    BenchReport report(static_cast<size_t>(options.minutes * kSecondsAMinute * driver->Fps()));
+    BenchReport report(static_cast<size_t>(options.minutes * kSecondsAMinute * driver->Fps()),
+                       static_cast<size_t>(kSecondsAMinute * driver->Fps()));
     Ride(*driver, options, report);
     if (const GameSnapshot game = DriveProbe::Take(); game.rider) {
         report.NoteEnd(game.rider->z);
