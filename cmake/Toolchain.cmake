@@ -17,6 +17,19 @@ if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Debug info is most of each binary, and every test binary holds the whole game: compressed, a build
+# needs half the disk.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+check_cxx_compiler_flag(-gz=zlib CURBSTORM_COMPILER_COMPRESSES_DEBUG)
+if(CURBSTORM_COMPILER_COMPRESSES_DEBUG)
+    add_compile_options(-gz=zlib)
+endif()
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" CURBSTORM_LINKER_COMPRESSES_DEBUG)
+if(CURBSTORM_LINKER_COMPRESSES_DEBUG)
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 set(CURBSTORM_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
 if(CURBSTORM_SANITIZE)
     add_compile_options(-fsanitize=${CURBSTORM_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
