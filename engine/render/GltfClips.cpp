@@ -120,7 +120,7 @@ bool ReadClips(const tinygltf::Model& model, ModelData& data, std::string& error
                 clip.curves.push_back(std::move(curve));
             }
         }
-        data.clips.push_back(std::move(clip));
+        data.clips.push_back(std::make_shared<const AnimationClip>(std::move(clip)));
     }
     return true;
 }

@@ -42,9 +42,9 @@ SceneObject& ModelBuilder::Build() {
     }
     if (!data_.clips.empty()) {
         Animation& animation = root.AddComponent<Animation>();
-        for (const AnimationClip& clip : data_.clips) {
+        for (const std::shared_ptr<const AnimationClip>& clip : data_.clips) {
             if (!animation.AddClip(clip)) {
-                Log::Warning("Model: '{}' clip '{}' cannot be played", data_.name, clip.name);
+                Log::Warning("Model: '{}' clip '{}' cannot be played", data_.name, clip->name);
             }
         }
     }

@@ -65,7 +65,8 @@ struct ModelData {
     std::string rootTag;
     std::vector<ModelMesh> meshes;
     std::vector<ModelSkin> skins;
-    std::vector<AnimationClip> clips;
+    // Shared with every copy built from this data, so that a rebuild copies no curves.
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
 };
 
 } // namespace engine

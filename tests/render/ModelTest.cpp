@@ -197,6 +197,19 @@ TEST_F(ModelTest, ClipsPlayOnTheTopObjectInGameSpace) {
     EXPECT_NEAR(copy.transform().Find("Root/Joint1")->LocalPosition().x, -1, 1e-4f);
 }
 
+// The results screen builds the run's rider again at every crash: its clips are not copied.
+TEST_F(ModelTest, BuildsOfOneModelShareItsClips) {
+    const auto data = Model::Parse(SkinnedStrip().Bytes(), "Thing");
+    ASSERT_NE(data, nullptr);
+    SceneObject* first = Model::Build(*data);
+    SceneObject* second = Model::Build(*data);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto clip = first->GetComponent<Animation>()->GetClip("Wave");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip, second->GetComponent<Animation>()->GetClip("Wave"));
+}
+
 TEST_F(ModelTest, NormalisedColoursReadAsFractions) {
     test::GlbWriter w;
     json primitive = {
